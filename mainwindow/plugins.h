@@ -1,0 +1,70 @@
+#pragma once
+// How the main window reaches the forms of the other subsystems, and how they reach it back.
+// The subsystems register their forms here at start (see main.cpp); a command whose form is not
+// registered runs its preparation and shows nothing.
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QMdiArea;
+class QWidget;
+
+namespace zq {
+
+// What the other subsystems use of the main window.
+class MainWindowHost {
+public:
+    virtual ~MainWindowHost() = default;
+    virtual QWidget *window() = 0;
+    virtual QMdiArea *mdiArea() = 0;
+    virtual void RefreshAll() = 0;
+    virtual void updateCaption() = 0;                       // caption := GetCaption()
+    virtual void selectTreeItem1() = 0;                     // moves the tree's selection only
+    virtual void setPortPanel(const QString &text) = 0;     // status panel 3
+    virtual void MainBar_ToolClick(const QString &key) = 0;
+};
+
+// The running main window, or null (tests of a form on its own).
+MainWindowHost *mainWindow();
+void setMainWindow(MainWindowHost *host);
+
+// The channel list as the main window and the other forms see it.
+class ChannelListApi {
+public:
+    virtual ~ChannelListApi() = default;
+    // CommitGridEdit: an open cell editor is validated into its cell. Loads the list from the
+    // image first when it is not loaded, which sets OpenForms flag 1.
+    virtual void commitGridEdit() = 0;
+    virtual void saveData() = 0;          // SaveData: every row into its record
+    virtual void refreshChannel() = 0;    // RefreshChannel: creates the list when needed
+    virtual void showList() = 0;          // shown as a child window and brought to the front
+    virtual void closeList() = 0;         // unloaded; its unloading writes it into the image
+    virtual bool isLoaded() const = 0;
+    virtual int currentRow() const = 0;   // the grid's current row, 1-203
+};
+
+struct Plugins {
+    std::unique_ptr<ChannelListApi> channelList;
+
+    // Modal dialogs by form name: "frmEdit", "frmMemoryMap", "frmOption", "frmSC", "frmEmg",
+    // "frmkey", "frmNote", "frmDTMF", "frm2Tone", "frm5Tone". The owner may be null.
+    QHash<QString, std::function<void(QWidget *owner)>> dialogs;
+
+    // frmclone in the direction of CloneMode. False when the transfer could not start because
+    // the port could not be opened (the link has shown the system's error; the caller adds
+    // string 1883).
+    std::function<bool(QWidget *owner)> imageTransfer;
+    // TransferDatas of frmcloneemb: starts reading the radio's information and returns at once.
+    std::function<void(QWidget *owner)> transferDatas;
+    // True while a radio exchange is running, so that no second one shares the port.
+    std::function<bool()> linkBusy;
+};
+
+Plugins &plugins();
+
+// Runs a registered dialog; returns false when no form is registered under that name.
+bool runDialog(const QString &name, QWidget *owner);
+
+} // namespace zq

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what the application needs to build, run and test on Debian (bookworm or later).
+# Every other script calls this one, so the package list lives in one place.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins libgl-dev
+  clang libclang-rt-14-dev   # fuzzing and the sanitizer runtime
+  fonts-wqy-microhei         # a CJK font, so that the Chinese texts render
+  xauth xvfb                 # lets the application start on a machine without a display
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

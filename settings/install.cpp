@@ -1,0 +1,11 @@
+#include "install.h"
+
+#include "mainwindow/plugins.h"
+
+namespace zq::settings {
+
+void install()
+{
+}
+
+} // namespace zq::settings
