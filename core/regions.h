@@ -45,6 +45,7 @@ constexpr int EmergencySettings = 0x03A0;
 constexpr int ScanSettings = 0x03B0;
 constexpr int StartingDisplay = 0x03E0;     // seven ASCII characters, space padded
 constexpr int StartingDisplayLen = 7;
+constexpr int SettingsLastRow = 0x03F0;     // row 63, no field, 0xFF in a new image
 constexpr int DtmfMemory = 0x0400;          // M1-M16, one row each
 constexpr int InfoCodeGroups = 0x0500;      // eight groups of 32 bytes
 constexpr int TwoToneCallList = 0x0B00;     // 32 entries of 16 bytes
