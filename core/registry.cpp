@@ -69,9 +69,11 @@ bool SaveSettingString(RegistryRoot, const QString &keyPath, const QString &valu
     const auto s = open(keyPath);
     if (!s->isWritable())
         return false;
-    const QString existing = storedName(*s, valueName);
-    if (!existing.isEmpty() && existing != valueName)
-        s->remove(existing);
+    // Every other spelling goes, or a later read could find a stale one first.
+    const QStringList keys = s->childKeys();
+    for (const QString &k : keys)
+        if (k != valueName && k.compare(valueName, Qt::CaseInsensitive) == 0)
+            s->remove(k);
     s->setValue(valueName, value);
     s->sync();
     return s->status() == QSettings::NoError;

@@ -34,6 +34,20 @@ private slots:
         QVERIFY(QFileInfo(raw.fileName()).path().endsWith(QStringLiteral("SoftWare/ ")));
     }
 
+    void writeReplacesEverySpelling()
+    {
+        test::TempSettings store;
+        {
+            QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SoftWare/ "), QStringLiteral("ZQ-731"));
+            raw.setValue(QStringLiteral("Language"), QStringLiteral("1"));
+            raw.setValue(QStringLiteral("LANGUAGE"), QStringLiteral("1"));
+        }
+        QVERIFY(SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("language"), QStringLiteral("0")));
+        QCOMPARE(GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Language")), QStringLiteral("0"));
+        QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SoftWare/ "), QStringLiteral("ZQ-731"));
+        QCOMPARE(raw.childKeys(), QStringList{"language"});
+    }
+
     void valueKinds()
     {
         test::TempSettings store;
