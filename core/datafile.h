@@ -1,0 +1,36 @@
+#pragma once
+// The container of the data file ("*.rq") and, with another payload, of the phone-book file:
+// the magic "KDVMBA", ten bytes 0xFF and the payload in address order, stored through EnCode.
+// Reading and writing whole files goes through here too, so both files get the same care.
+
+#include "image.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zq {
+
+constexpr int ContainerHeaderSize = 16;
+constexpr int DataFilePlainSize = ContainerHeaderSize + Image::Size;   // 16400
+constexpr qint64 MaxFileSize = 1 << 20;   // no valid file comes near it; larger ones are refused unread
+inline constexpr char DataFileFilter[] = "rq Files (*.rq)|*.rq";
+
+// The plain container around payload.
+QByteArray buildContainer(const QByteArray &payload);
+// True when plain is a container of exactly payloadSize payload bytes: the length and the
+// six-byte magic (case-sensitive) are all that is checked; the ten 0xFF bytes are not.
+bool checkContainer(const QByteArray &plain, int payloadSize);
+
+// The plain data file of an image (16400 bytes), and the image back from one: false, with the
+// image untouched, when the bytes are not a data file.
+QByteArray buildDataFile(const Image &image);
+bool parseDataFile(const QByteArray &plain, Image &image);
+
+enum class FileRead { Ok, Unreadable, Empty, TooLarge };
+// Reads the whole file, refusing one larger than MaxFileSize before reading it.
+FileRead readWholeFile(const QString &path, QByteArray &bytes);
+// Replaces the file's content through a temporary file beside it, so that a failed write leaves
+// the old file as it was. On failure *error holds the system's description.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace zq

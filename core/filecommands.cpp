@@ -1,0 +1,133 @@
+#include "filecommands.h"
+
+#include "bands.h"
+#include "compressor.h"
+#include "datafile.h"
+#include "defaults.h"
+#include "globals.h"
+#include "seams.h"
+#include "strings.h"
+
+namespace zq {
+
+namespace {
+
+FileCommandHooks hooks;
+
+void run(const std::function<void()> &hook)
+{
+    if (hook)
+        hook();
+}
+
+const QString ProductTitle = QStringLiteral("ZQ-731");
+const QString Untitled = QStringLiteral("Untitled");
+constexpr int IncorrectFileType = 1319;
+
+void refuseFile(const QString &title)
+{
+    showMessage(LoadText(IncorrectFileType), title, MsgIcon::Critical);
+}
+
+bool WriteDataFile()
+{
+    QByteArray bytes = buildDataFile(RadioData);
+    QString error;
+    if (!EnCode(bytes))
+        error = pick("The data could not be compressed.", "数据无法压缩。");
+    else if (writeWholeFile(FileName, bytes, &error)) {
+        MarkSaved();
+        return true;
+    }
+    showMessage(error, ProductTitle, MsgIcon::Exclamation);
+    return false;
+}
+
+bool saveUnder(const QString &preset)
+{
+    const QString path = fileDialogs().saveFileName(preset, QString::fromLatin1(DataFileFilter));
+    if (path.isEmpty())
+        return false;
+    FileName = path;
+    return WriteDataFile();
+}
+
+} // namespace
+
+void setFileCommandHooks(FileCommandHooks h)
+{
+    hooks = std::move(h);
+}
+
+void NewData()
+{
+    if (showMessage(LoadText(1322), LoadText(1495), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
+        return;
+    InitDefaultData();
+    run(hooks.refreshAll);
+}
+
+void OpenFile()
+{
+    // The question must see the edits still held in the channel list's grid, and compares with
+    // the last saved state: the snapshot is also taken before other commands and so says less.
+    run(hooks.writeChannelList);
+    if (HasUnsavedChanges()) {
+        switch (showMessage(LoadText(1320), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
+        case MsgAnswer::Yes:
+            if (!SaveFile())
+                return;   // going on would drop the edits the user just asked to keep
+            break;
+        case MsgAnswer::No:
+            break;
+        default:
+            return;
+        }
+    }
+
+    const QString path = fileDialogs().openFileName(QString(), QString::fromLatin1(DataFileFilter));
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    switch (readWholeFile(path, bytes)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::TooLarge:
+        refuseFile(ProductTitle);
+        return;
+    case FileRead::Empty:
+    case FileRead::Unreadable:
+        return;
+    }
+    if (!DeCode(bytes)) {
+        refuseFile(QStringLiteral("Error"));
+        return;
+    }
+    if (!parseDataFile(bytes, RadioData)) {
+        refuseFile(ProductTitle);
+        return;
+    }
+    SaveSnapshot();
+    GetModelFromData();
+    SetBandLimits();
+    MarkSaved();
+    FileName = path;   // the next Save writes back to the file just opened
+    run(hooks.refreshAll);
+    run(hooks.updateCaption);
+}
+
+bool SaveFile()
+{
+    run(hooks.commitGridEdit);
+    if (FileName == Untitled)
+        return saveUnder(Untitled + QStringLiteral(".rq"));
+    return WriteDataFile();
+}
+
+bool SaveFileAs()
+{
+    run(hooks.commitGridEdit);
+    return saveUnder(FileName);
+}
+
+} // namespace zq
