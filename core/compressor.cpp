@@ -1,5 +1,6 @@
 #include "compressor.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zq {
@@ -40,18 +41,18 @@ bool compressPass(QByteArray &data)
             fill = v;
     const int copies = counts[fill];
 
-    QByteArray control;
-    control.reserve(4 + size / GroupSize + 2);
-    control.append(char(fill));
-    put24(control, copies);
-    QByteArray literals;
-    literals.reserve(size - copies);
+    // Every token but a long run carries at least one copy, so this is the most there can be.
+    QByteArray tokenBuffer(copies + size / LongRun + 1, Qt::Uninitialized);
+    QByteArray literalBuffer(size - copies, Qt::Uninitialized);
+    char *tokens = tokenBuffer.data();
+    char *literals = literalBuffer.data();
+    int t = 0, l = 0;
 
     int taken = 0, group = 0, mask = 0, i = 0;
     for (; taken < copies; ++i) {
         const quint8 b = in[i];
         if (b == fill && group >= GroupSize) {
-            control.append(char(0x80 + group - GroupSize));
+            tokens[t++] = char(0x80 + group - GroupSize);
             ++taken;
             mask = group = 0;
             continue;
@@ -60,35 +61,36 @@ bool compressPass(QByteArray &data)
             mask |= 1 << (GroupSize - 1 - group);
             ++taken;
         } else {
-            literals.append(char(b));
+            literals[l++] = char(b);
         }
         ++group;
         // A group of seven literals is not written as a mask; it grows into a run instead.
         if (group == GroupSize && mask != 0) {
-            control.append(char(mask));
+            tokens[t++] = char(mask);
             mask = group = 0;
         }
         if (group == LongRun) {
-            control.append(char(0xFF));
+            tokens[t++] = char(0xFF);
             group = 0;
         }
     }
     if (mask != 0)
-        control.append(char(mask));
-    literals.append(data.constData() + i, size - i);
+        tokens[t++] = char(mask);
+    std::copy(in + i, in + size, literals + l);
 
-    const int c = int(control.size());
-    const int l = int(literals.size());
+    const int c = 4 + t;
     // Applied while the result is at most one byte longer than the input, or when it removes
     // enough copies; existing files were written by exactly this rule.
-    if (c + l + 1 > size - 1 && copies < AlwaysApply)
+    if (c + int(literalBuffer.size()) + 1 > size - 1 && copies < AlwaysApply)
         return false;
 
     QByteArray out;
-    out.reserve(3 + c + l);
+    out.reserve(3 + c + literalBuffer.size());
     put24(out, c);
-    out.append(control);
-    out.append(literals);
+    out.append(char(fill));
+    put24(out, copies);
+    out.append(tokens, t);
+    out.append(literalBuffer);
     data = out;
     return true;
 }
@@ -102,21 +104,22 @@ bool expandPass(QByteArray &data)
     const int c = get24(data, 0);
     if (c < 4 || c > size - 3)
         return false;
-    const quint8 fill = quint8(data[3]);
+    const char fill = data[3];
     const int copies = get24(data, 4);
     const int controlEnd = 3 + c;
     const qint64 resultSize = qint64(size - controlEnd) + copies;
     if (resultSize > MaxPlainSize)
         return false;
 
+    // Each copy and each literal is written once, so the result fills exactly resultSize bytes.
     const char *in = data.constData();
-    QByteArray out;
-    out.reserve(resultSize);
+    QByteArray result(resultSize, Qt::Uninitialized);
+    char *out = result.data();
     int token = 7, literal = controlEnd, produced = 0;
     auto copyLiterals = [&](int count) {
         if (count > size - literal)
             return false;
-        out.append(in + literal, count);
+        out = std::copy(in + literal, in + literal + count, out);
         literal += count;
         return true;
     };
@@ -129,14 +132,14 @@ bool expandPass(QByteArray &data)
             if (!copyLiterals(count))
                 return false;
             if (count != LongRun) {
-                out.append(char(fill));
+                *out++ = fill;
                 ++produced;
             }
             continue;
         }
         for (int bit = GroupSize - 1; bit >= 0 && produced < copies; --bit) {
             if (t & (1 << bit)) {
-                out.append(char(fill));
+                *out++ = fill;
                 ++produced;
             } else if (!copyLiterals(1)) {
                 return false;
@@ -144,7 +147,8 @@ bool expandPass(QByteArray &data)
         }
     }
     copyLiterals(size - literal);
-    data = out;
+    Q_ASSERT(out == result.constData() + resultSize);
+    data = result;
     return true;
 }
 
