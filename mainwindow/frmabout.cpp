@@ -1,0 +1,72 @@
+#include "frmabout.h"
+
+#include "core/strings.h"
+#include "twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zq {
+
+namespace {
+
+QPixmap banner(const QSize &size)
+{
+    QPixmap pix(size);
+    QPainter p(&pix);
+    QLinearGradient g(0, 0, size.width(), 0);
+    g.setColorAt(0, QColor(0x13, 0x3A, 0x95));
+    g.setColorAt(1, QColor(0x5B, 0x8D, 0xD9));
+    p.fillRect(pix.rect(), g);
+    QFont f = p.font();
+    f.setPixelSize(size.height() / 2);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(pix.rect(), Qt::AlignCenter, QStringLiteral("ZQ-731"));
+    return pix;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips(6120), twips(2955));
+    setWindowTitle(LoadText(1118) + QStringLiteral(" ZQ-731"));
+
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(banner(QSize(twips(6120), twips(1320))));
+    image->setFixedSize(twips(6120), twips(1320));
+
+    auto *label = new QLabel(this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setText(QStringLiteral("ZQ-731") + pick(" Version ", " 版本 ") + QStringLiteral("v1.00\n")
+                   + pick("All rights reserved.", "版权所有。") + QStringLiteral("\n\n2016-09-21"));
+
+    auto *ok = new QPushButton(LoadText(1156), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 8, 8);
+    layout->addWidget(image);
+    auto *text = new QHBoxLayout;
+    text->setContentsMargins(12, 0, 0, 0);
+    text->addWidget(label);
+    layout->addLayout(text, 1);
+    layout->addLayout(buttons);
+}
+
+} // namespace zq
