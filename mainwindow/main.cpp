@@ -3,12 +3,10 @@
 #include "settings/install.h"
 #include "signalling/install.h"
 
-#include "core/bands.h"
-#include "core/globals.h"
+#include "mainwindow/mdiform1.h"
 #include "mainwindow/qtseams.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -22,11 +20,10 @@ int main(int argc, char **argv)
     zq::settings::install();
     zq::signalling::install();
 
-    zq::ModelCode = zq::DefaultModelCode;
-    zq::SetBandLimits();
-    QMainWindow window;
-    window.setWindowTitle(zq::GetCaption());
-    window.resize(1024, 768);
+    zq::MDIForm1 window;
     window.show();
-    return app.exec();
+    const int result = app.exec();
+    zq::setMessageBoxes(nullptr);
+    zq::setFileDialogs(nullptr);
+    return result;
 }

@@ -1,0 +1,26 @@
+#pragma once
+// Acting on the modal dialog that a command is about to open.
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+namespace zq::test {
+
+// Runs `act` on the modal dialog once it is shown, from inside its event loop. `*seen` tells
+// afterwards whether a dialog came up at all.
+inline void onNextModal(std::function<void(QDialog *)> act, bool *seen = nullptr)
+{
+    if (seen)
+        *seen = false;
+    QTimer::singleShot(0, [act, seen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (seen)
+            *seen = dialog != nullptr;
+        if (dialog)
+            act(dialog);
+    });
+}
+
+} // namespace zq::test
