@@ -1,0 +1,251 @@
+#include "channelrecord.h"
+
+#include "core/freq.h"
+#include "core/regions.h"
+#include "core/strings.h"
+#include "core/tones.h"
+
+namespace zq {
+
+namespace {
+
+constexpr int SlotPA = addr::ChannelPA / 16;
+constexpr int SlotPB = addr::ChannelPB / 16;
+constexpr int SlotVFO = addr::ChannelVFO / 16;
+constexpr qint64 OffsetLimit = 10000000;   // 100 MHz in 10 Hz: the six offset digits end below it
+
+bool onRaster(Freq10 v)
+{
+    const qint64 m = ((v % 10000) + 10000) % 10000;   // the part below 100 kHz
+    return m % 625 == 0 || m % 250 == 0;
+}
+
+ImageView mapView(Image &image, int base)
+{
+    return ImageView(image, base, addr::ChannelMapBytes);
+}
+
+bool mapBit(Image &image, int base, int row)
+{
+    const int c = channelBitIndex(row);
+    return c >= 0 && mapView(image, base).bit(c);
+}
+
+void setMapBit(Image &image, int base, int row, bool on)
+{
+    const int c = channelBitIndex(row);
+    if (c >= 0)
+        mapView(image, base).setBit(c, on);
+}
+
+} // namespace
+
+int ChannelSlot(int row)
+{
+    Q_ASSERT(row >= FirstChannelRow && row <= LastChannelRow);
+    switch (row) {
+    case RowPA:
+        return SlotPA;
+    case RowPB:
+        return SlotPB;
+    case RowVFO:
+        return SlotVFO;
+    default:
+        return 2 * row + addr::MemoryChannels / 16 - 2;
+    }
+}
+
+int channelBitIndex(int row)
+{
+    return row >= FirstChannelRow && row < RowVFO ? row - 1 : -1;
+}
+
+ChannelRecord::ChannelRecord(Image &image, int row) : m_view(image, 16 * ChannelSlot(row), Size)
+{
+}
+
+bool ChannelRecord::isEmpty() const
+{
+    return m_view.byte(0) == 0 && m_view.byte(1) == 0 && m_view.byte(2) == 0 && m_view.byte(3) == 0;
+}
+
+void ChannelRecord::clear()
+{
+    m_view.fill(0, Size, 0);
+}
+
+ToneType ChannelRecord::toneType(Kind k) const
+{
+    return ToneType(m_view.bits(ToneTypes, k == Kind::Rx ? 2 : 0, 2));
+}
+
+void ChannelRecord::setToneType(Kind k, ToneType t)
+{
+    m_view.setBits(ToneTypes, k == Kind::Rx ? 2 : 0, 2, int(t));
+}
+
+int ChannelRecord::dcsCode(Kind k) const
+{
+    return m_view.byte(k == Kind::Rx ? RxDcsCode : TxDcsCode) + 256 * m_view.bits(dcsFlagsByte(k), 5, 1);
+}
+
+void ChannelRecord::setDcsCode(Kind k, int code)
+{
+    Q_ASSERT(code >= 0 && code < 512);
+    m_view.setByte(k == Kind::Rx ? RxDcsCode : TxDcsCode, quint8(code & 0xFF));
+    m_view.setBits(dcsFlagsByte(k), 5, 1, code >> 8);
+}
+
+bool channelEmptyBit(Image &image, int row)
+{
+    return mapBit(image, addr::EmptyChannelMap, row);
+}
+
+void setChannelEmptyBit(Image &image, int row, bool on)
+{
+    setMapBit(image, addr::EmptyChannelMap, row, on);
+}
+
+bool scanSkipBit(Image &image, int row)
+{
+    return mapBit(image, addr::ScanSkipMap, row);
+}
+
+void setScanSkipBit(Image &image, int row, bool on)
+{
+    setMapBit(image, addr::ScanSkipMap, row, on);
+}
+
+std::optional<Freq10> channelRxFreq(Image &image, int row)
+{
+    const ChannelRecord rec(image, row);
+    if (rec.isEmpty())
+        return std::nullopt;
+    Freq10 v = rec.rxFreq() * 10;
+    if (!onRaster(v))
+        v += 5;   // the 10 Hz digit that storing a 6.25 kHz value dropped
+    return v;
+}
+
+QString GetChannelFreq(Image &image, Kind kind, int row, const QString &rxText)
+{
+    if (kind == Kind::Rx) {
+        const std::optional<Freq10> rx = channelRxFreq(image, row);
+        return rx ? formatFreq(*rx) : QString();
+    }
+    const ChannelRecord rec(image, row);
+    const std::optional<Freq10> rx = freqFromText(rxText);
+    if (!rx)
+        return QString();
+    const qint64 offset = rec.txOffset() * 10;
+    Freq10 v = *rx;
+    int restore = 5;
+    switch (rec.shiftDirection()) {
+    case int(ChannelRecord::Shift::Plus):
+        v += offset;
+        break;
+    case int(ChannelRecord::Shift::Minus):
+        // The offset lost its 10 Hz digit when it was stored; below the receive frequency
+        // giving it back lowers the result.
+        v -= offset;
+        restore = -5;
+        break;
+    default:
+        break;
+    }
+    if (!onRaster(v))
+        v += restore;
+    return formatFreq(v);
+}
+
+bool canStoreTxFreq(const QString &rxText, const QString &txText)
+{
+    if (txText.isEmpty())
+        return true;
+    const std::optional<Freq10> rx = freqFromText(rxText);
+    const std::optional<Freq10> tx = freqFromText(txText);
+    if (!rx || !tx)
+        return false;
+    const qint64 d = *tx - *rx;
+    return (d < 0 ? -d : d) < OffsetLimit;
+}
+
+bool SetChannelFreq(Image &image, Kind kind, int row, const QString &freq, const QString &rxText)
+{
+    ChannelRecord rec(image, row);
+    if (kind == Kind::Rx) {
+        const std::optional<Freq10> rx = freqFromText(freq);
+        if (!rx || *rx < 0 || *rx / 10 >= 100000000)
+            return false;
+        rec.setRxFreq(*rx / 10);   // the 10 Hz digit is dropped, not rounded
+        return true;
+    }
+    if (freq.isEmpty()) {
+        // A record has no form for a missing transmit frequency; simplex is the one that keeps
+        // the channel usable.
+        rec.setTxOffset(0);
+        rec.setShiftDirection(int(ChannelRecord::Shift::Simplex));
+        return true;
+    }
+    if (!canStoreTxFreq(rxText, freq))
+        return false;
+    const qint64 d = *freqFromText(freq) - *freqFromText(rxText);
+    rec.setTxOffset((d < 0 ? -d : d) / 10);
+    rec.setShiftDirection(int(d == 0 ? ChannelRecord::Shift::Simplex
+                              : d < 0 ? ChannelRecord::Shift::Minus
+                                      : ChannelRecord::Shift::Plus));
+    return true;
+}
+
+QString GetChannelTone(Image &image, Kind kind, int row)
+{
+    const ChannelRecord rec(image, row);
+    switch (rec.toneType(kind)) {
+    case ToneType::None:
+        return LoadText(1137);
+    case ToneType::Ctcss: {
+        const int index = rec.ctcssIndex(kind) + CtcssFirst;
+        // A byte beyond the 51 tones would otherwise name a DCS code.
+        return index <= CtcssLast ? ToneList.value(index) : LoadText(1137);
+    }
+    case ToneType::Dcs:
+        return ToneList.value(dcsToneIndex(rec.dcsCode(kind), rec.dcsInverted(kind)));
+    case ToneType::Invalid:
+        break;
+    }
+    return QString();
+}
+
+void SetChannelTone(Image &image, Kind kind, int row, const QString &tone)
+{
+    ChannelRecord rec(image, row);
+    rec.setToneType(kind, ToneType::None);
+    if (tone == LoadText(1137))
+        return;
+    const int f = toneIndex(tone);
+    if (f >= CtcssFirst && f <= CtcssLast) {
+        rec.setToneType(kind, ToneType::Ctcss);
+        rec.setCtcssIndex(kind, f - CtcssFirst);
+    } else if (f >= DcsNormalFirst && f < ToneCount) {
+        const bool inverted = f >= DcsInvertedFirst;
+        rec.setToneType(kind, ToneType::Dcs);
+        rec.setDcsInverted(kind, inverted);
+        rec.setDcsCode(kind, f - (inverted ? DcsInvertedFirst : DcsNormalFirst));
+    }
+}
+
+QString GetChannelName(Image &image, int row)
+{
+    const ChannelRecord rec(image, row);
+    if (rec.view().byte(ChannelRecord::ChannelName) == 0)
+        return QString();
+    return rec.view().text(ChannelRecord::ChannelName, ChannelRecord::NameLength);
+}
+
+void SetChannelName(Image &image, int row, const QString &name)
+{
+    ChannelRecord rec(image, row);
+    rec.view().setText(ChannelRecord::ChannelName, ChannelRecord::NameLength, name, name.isEmpty() ? '\0' : ' ');
+}
+
+} // namespace zq
