@@ -127,18 +127,11 @@ std::optional<Freq10> channelRxFreq(Image &image, int row)
     return v;
 }
 
-QString GetChannelFreq(Image &image, Kind kind, int row, const QString &rxText)
+Freq10 channelTxFreq(Image &image, int row, Freq10 rx)
 {
-    if (kind == Kind::Rx) {
-        const std::optional<Freq10> rx = channelRxFreq(image, row);
-        return rx ? formatFreq(*rx) : QString();
-    }
     const ChannelRecord rec(image, row);
-    const std::optional<Freq10> rx = freqFromText(rxText);
-    if (!rx)
-        return QString();
     const qint64 offset = rec.txOffset() * 10;
-    Freq10 v = *rx;
+    Freq10 v = rx;
     int restore = 5;
     switch (rec.shiftDirection()) {
     case int(ChannelRecord::Shift::Plus):
@@ -155,7 +148,43 @@ QString GetChannelFreq(Image &image, Kind kind, int row, const QString &rxText)
     }
     if (!onRaster(v))
         v += restore;
-    return formatFreq(v);
+    return v;
+}
+
+bool setChannelRxFreq(Image &image, int row, Freq10 rx)
+{
+    if (rx < 0 || rx / 10 >= 100000000)
+        return false;
+    ChannelRecord(image, row).setRxFreq(rx / 10);   // the 10 Hz digit is dropped, not rounded
+    return true;
+}
+
+bool canStoreTxFreq(Freq10 rx, Freq10 tx)
+{
+    return qAbs(tx - rx) < OffsetLimit;
+}
+
+bool setChannelTxFreq(Image &image, int row, Freq10 rx, Freq10 tx)
+{
+    if (!canStoreTxFreq(rx, tx))
+        return false;
+    ChannelRecord rec(image, row);
+    const qint64 d = tx - rx;
+    rec.setTxOffset(qAbs(d) / 10);
+    rec.setShiftDirection(int(d == 0 ? ChannelRecord::Shift::Simplex
+                              : d < 0 ? ChannelRecord::Shift::Minus
+                                      : ChannelRecord::Shift::Plus));
+    return true;
+}
+
+QString GetChannelFreq(Image &image, Kind kind, int row, const QString &rxText)
+{
+    if (kind == Kind::Rx) {
+        const std::optional<Freq10> rx = channelRxFreq(image, row);
+        return rx ? formatFreq(*rx) : QString();
+    }
+    const std::optional<Freq10> rx = freqFromText(rxText);
+    return rx ? formatFreq(channelTxFreq(image, row, *rx)) : QString();
 }
 
 bool canStoreTxFreq(const QString &rxText, const QString &txText)
@@ -164,37 +193,26 @@ bool canStoreTxFreq(const QString &rxText, const QString &txText)
         return true;
     const std::optional<Freq10> rx = freqFromText(rxText);
     const std::optional<Freq10> tx = freqFromText(txText);
-    if (!rx || !tx)
-        return false;
-    const qint64 d = *tx - *rx;
-    return (d < 0 ? -d : d) < OffsetLimit;
+    return rx && tx && canStoreTxFreq(*rx, *tx);
 }
 
 bool SetChannelFreq(Image &image, Kind kind, int row, const QString &freq, const QString &rxText)
 {
-    ChannelRecord rec(image, row);
     if (kind == Kind::Rx) {
         const std::optional<Freq10> rx = freqFromText(freq);
-        if (!rx || *rx < 0 || *rx / 10 >= 100000000)
-            return false;
-        rec.setRxFreq(*rx / 10);   // the 10 Hz digit is dropped, not rounded
-        return true;
+        return rx && setChannelRxFreq(image, row, *rx);
     }
     if (freq.isEmpty()) {
         // A record has no form for a missing transmit frequency; simplex is the one that keeps
         // the channel usable.
+        ChannelRecord rec(image, row);
         rec.setTxOffset(0);
         rec.setShiftDirection(int(ChannelRecord::Shift::Simplex));
         return true;
     }
-    if (!canStoreTxFreq(rxText, freq))
-        return false;
-    const qint64 d = *freqFromText(freq) - *freqFromText(rxText);
-    rec.setTxOffset((d < 0 ? -d : d) / 10);
-    rec.setShiftDirection(int(d == 0 ? ChannelRecord::Shift::Simplex
-                              : d < 0 ? ChannelRecord::Shift::Minus
-                                      : ChannelRecord::Shift::Plus));
-    return true;
+    const std::optional<Freq10> rx = freqFromText(rxText);
+    const std::optional<Freq10> tx = freqFromText(freq);
+    return rx && tx && setChannelTxFreq(image, row, *rx, *tx);
 }
 
 QString GetChannelTone(Image &image, Kind kind, int row)

@@ -136,9 +136,16 @@ void setScanSkipBit(Image &image, int row, bool on);
 // The codec between a record and the texts of its list row. Frequencies are "0.00000" texts in
 // MHz; tones ToneList texts, string 1137 for none; names at most seven characters.
 
-// The receive frequency as shown: empty for an empty record; 50 Hz added where the stored
-// value lies on neither the 2.5 kHz nor the 6.25 kHz raster.
+// The same in 10 Hz units. The receive frequency as shown: empty for an empty record; 50 Hz
+// added where the stored value lies on neither the 2.5 kHz nor the 6.25 kHz raster. The transmit
+// frequency as shown beside receive frequency `rx`.
 std::optional<Freq10> channelRxFreq(Image &image, int row);
+Freq10 channelTxFreq(Image &image, int row, Freq10 rx);
+// False, writing nothing, for a value the eight digits cannot hold.
+bool setChannelRxFreq(Image &image, int row, Freq10 rx);
+// False, writing nothing, when the distance cannot be stored (100 MHz or more).
+bool setChannelTxFreq(Image &image, int row, Freq10 rx, Freq10 tx);
+bool canStoreTxFreq(Freq10 rx, Freq10 tx);
 
 // "Rx": the receive frequency text (empty for an empty record). "Tx": the transmit frequency
 // computed from `rxText`, the row's receive text, with the record's offset and direction.

@@ -21,7 +21,7 @@ bool readChannelRow(Image &image, int row, ChannelRowTexts &out)
     out[ColPower] = powerText(rec.power());
     out[ColRxTone] = GetChannelTone(image, Kind::Rx, row);
     out[ColSignal] = signallingText(rec.optSignal());
-    out[ColTxFreq] = GetChannelFreq(image, Kind::Tx, row, out[ColRxFreq]);
+    out[ColTxFreq] = formatFreq(channelTxFreq(image, row, *rx));
     out[ColTxTone] = GetChannelTone(image, Kind::Tx, row);
     return true;
 }
@@ -36,8 +36,15 @@ void writeChannelRow(Image &image, int row, const ChannelRowTexts &texts)
         return;
     }
     setChannelEmptyBit(image, row, false);
-    SetChannelFreq(image, Kind::Rx, row, texts[ColRxFreq]);
-    SetChannelFreq(image, Kind::Tx, row, texts[ColTxFreq], texts[ColRxFreq]);
+    // Read once: the receive text serves both frequencies.
+    const std::optional<Freq10> rx = freqFromText(texts[ColRxFreq]);
+    if (rx) {
+        setChannelRxFreq(image, row, *rx);
+        if (texts[ColTxFreq].isEmpty())
+            SetChannelFreq(image, Kind::Tx, row, QString());
+        else if (const std::optional<Freq10> tx = freqFromText(texts[ColTxFreq]))
+            setChannelTxFreq(image, row, *rx, *tx);
+    }
     SetChannelName(image, row, texts[ColName]);
     rec.setStepIndex(listValue(stepTexts(ModelCode), texts[ColStep]));
     rec.setSpacing(listValue(spacingTexts(), texts[ColSpacing]));

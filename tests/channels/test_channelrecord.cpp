@@ -3,6 +3,7 @@
 // channel list shows for the other fields.
 #include "channels/channelrecord.h"
 #include "channels/channeltexts.h"
+#include "fixture.h"
 
 #include "core/bands.h"
 #include "core/freq.h"
@@ -16,26 +17,12 @@
 
 using namespace zq;
 
-namespace {
-
-QByteArray recordBytes(int row, int off, int count)
-{
-    return ChannelRecord(RadioData, row).view().bytes(off, count);
-}
-
-} // namespace
+using test::recordBytes;
 
 class TestChannelRecord : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        resetGlobals();
-        QLocale::setDefault(QLocale::c());
-        ToneList = GetToneList();
-        ModelCode = 0x31;
-        SetBandLimits();
-    }
+    void init() { test::resetChannelState(); }
 
     void placesOfRecordsAndBits_data()
     {
