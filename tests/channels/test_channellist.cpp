@@ -7,6 +7,7 @@
 #include "fixture.h"
 
 #include "core/bands.h"
+#include "core/defaults.h"
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/tones.h"
@@ -177,6 +178,56 @@ private slots:
         QCOMPARE(list.rowTexts(RowVFO)[ColStep], QStringLiteral("25K"));
         QCOMPARE(list.rowTexts(RowVFO)[ColTxFreq], QStringLiteral("435.00000"));
         QVERIFY(list.rowTexts(2).isBlank());
+    }
+
+    // The factory channels shown in the list and saved back: the channels and both maps come
+    // back byte for byte.
+    void factoryChannels_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("hasSet");
+        QTest::newRow("0x31") << 0x31 << true;
+        QTest::newRow("0x03") << 0x03 << true;
+        QTest::newRow("0x07") << 0x07 << true;
+        QTest::newRow("0x30 has no set") << 0x30 << false;
+    }
+    void factoryChannels()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, hasSet);
+        test::TempSettings settings;
+        ModelCode = quint8(code);
+        SetBandLimits();
+        InitFactoryChannels();
+        Image expected = RadioData;
+        // Without a set, channels 0-31 are empty but scanned: the refresh marks them skipped.
+        if (!hasSet)
+            expected.fill(addr::ScanSkipMap, 4, 0xFF);
+        frmChannel list;
+        QCOMPARE(RadioData.toByteArray().toHex(), expected.toByteArray().toHex());
+        if (code == 0x31) {
+            QCOMPARE(list.rowTexts(1), test::rowOf({"435.32500", "435.32500", "", "12.5K", "25K", "High", "None", "None", "Off"}));
+            QCOMPARE(list.rowTexts(16), test::rowOf({"435.58500", "435.58500", "", "12.5K", "25K", "High", "D765I", "D765I", "Off"}));
+        }
+        for (int n = 0; n < 16; ++n) {
+            QCOMPARE(list.rowTexts(n + 1).isBlank(), !hasSet);
+            ChannelRowTexts pair = list.rowTexts(n + 17);
+            if (hasSet && code != 0x31 && n == 12) {   // channel 28 lies 5 kHz above channel 12
+                QCOMPARE(pair[ColRxFreq], QStringLiteral("145.57500"));
+                pair[ColRxFreq] = pair[ColTxFreq] = QStringLiteral("145.57000");
+            }
+            QCOMPARE(pair, list.rowTexts(n + 1));
+        }
+        for (int r = 33; r <= RowPB; ++r)
+            QVERIFY(list.rowTexts(r).isBlank());
+        QVERIFY(!list.rowTexts(RowVFO).isBlank());
+
+        list.SaveData();
+        // The list writes a simplex channel without offset, as the model 0x31 "VFO" default
+        // (5 MHz offset, direction simplex) shows.
+        if (code == 0x31)
+            expected.at(addr::ChannelVFO + ChannelRecord::TxOffset) = 0;
+        QCOMPARE(RadioData.toByteArray().toHex(), expected.toByteArray().toHex());
     }
 
     // A stored channel outside the receive band shows blank, its bits are set at once, and the
