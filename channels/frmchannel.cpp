@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/strings.h"
+#include "mainwindow/twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -32,11 +33,6 @@ constexpr int WindowHeightTwips = 10800;
 const QColor BandColour(0xFE, 0xFC, 0xF8);
 const QColor HeaderTextColour(0x13, 0x3A, 0x95);
 const QColor LabelColour(0x00, 0x00, 0xFF);
-
-int pixels(int twips)
-{
-    return (twips + 7) / 15;
-}
 
 QString headerText(int col)
 {
@@ -72,7 +68,7 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmChannel"));
     OpenForms |= 1;
     m_loaded = true;
-    resize(pixels(WindowWidthTwips), pixels(WindowHeightTwips));
+    resize(twips(WindowWidthTwips), twips(WindowHeightTwips));
 
     ChannelGrid = new QTableWidget(GridRows - 1, GridCols - 1, this);
     ChannelGrid->setObjectName(QStringLiteral("ChannelGrid"));
@@ -96,15 +92,15 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
 
     ChannelGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ChannelGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    ChannelGrid->horizontalHeader()->setFixedHeight(pixels(HeaderRowTwips));
+    ChannelGrid->horizontalHeader()->setFixedHeight(twips(HeaderRowTwips));
     ChannelGrid->horizontalHeader()->setSectionsClickable(false);
-    ChannelGrid->verticalHeader()->setFixedWidth(pixels(ColumnTwips[ColLabel]));
+    ChannelGrid->verticalHeader()->setFixedWidth(twips(ColumnTwips[ColLabel]));
     ChannelGrid->verticalHeader()->setSectionsClickable(false);
     ChannelGrid->setCornerButtonEnabled(false);
     if (QAbstractButton *corner = cornerButton(ChannelGrid))
         corner->installEventFilter(this);
     for (int c = FirstTextColumn; c < GridCols; ++c) {
-        ChannelGrid->setColumnWidth(qtColumn(c), pixels(ColumnTwips[c]));
+        ChannelGrid->setColumnWidth(qtColumn(c), twips(ColumnTwips[c]));
         ChannelGrid->setHorizontalHeaderItem(qtColumn(c), new QTableWidgetItem);
     }
     for (int r = FirstChannelRow; r < GridRows; ++r) {

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/tones.h"
+#include "mainwindow/mdiform1.h"
 #include "support/scripted.h"
 
 #include <QComboBox>
@@ -583,6 +584,40 @@ private slots:
         QVERIFY(api.isLoaded());
         QCOMPARE(channelList()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
         api.closeList();
+        plugins().channelList.reset();
+    }
+
+    // The real main window reaches the real list: start-up shows it, "miCloseAll" writes and
+    // closes it, the next command loads it again, and RefreshAll refreshes it.
+    void inTheMainWindow()
+    {
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        channels::install();
+        {
+            MDIForm1 w;
+            QMdiArea *area = w.mdiArea();
+            QCOMPARE(area->subWindowList().size(), 1);
+            QVERIFY(qobject_cast<frmChannel *>(area->subWindowList().first()->widget()));
+            QCOMPARE(OpenForms & 1, 1);
+            QVERIFY(!channelList()->rowTexts(RowVFO).isBlank());   // the default "VFO"
+
+            channelList()->TxtChannel_Validate(1, ColRxFreq, QStringLiteral("446"));
+            w.MainBar_ToolClick(QStringLiteral("miCloseAll"));
+            QCOMPARE(OpenForms & 1, 0);
+            QVERIFY(!channelList());
+            QCOMPARE(GetChannelFreq(RadioData, Kind::Rx, 1), QStringLiteral("446.00000"));
+            QTRY_COMPARE(area->subWindowList().size(), 0);
+
+            w.MainBar_ToolClick(QStringLiteral("miChannel Information"));
+            QCOMPARE(OpenForms & 1, 1);
+            QCOMPARE(area->subWindowList().size(), 1);
+            QCOMPARE(channelList()->cell(1, ColRxFreq), QStringLiteral("446.00000"));
+
+            setRecord(2, "04400000");
+            w.RefreshAll();
+            QCOMPARE(channelList()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
+        }
         plugins().channelList.reset();
     }
 
