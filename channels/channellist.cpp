@@ -26,12 +26,12 @@ public:
     void commitGridEdit() override { CommitGridEdit(); }
     void saveData() override
     {
-        if (frmChannel *list = channelList())
+        if (frmChannel *list = channelListForm())
             list->SaveData();
     }
     void refreshChannel() override
     {
-        if (frmChannel *list = channelList())
+        if (frmChannel *list = channelListForm())
             list->RefreshChannel();
         else
             loadChannelList();   // loading refreshes
@@ -49,27 +49,27 @@ public:
     }
     void closeList() override
     {
-        if (frmChannel *list = channelList())
+        if (frmChannel *list = channelListForm())
             frame(list)->close();
     }
-    bool isLoaded() const override { return channelList() != nullptr; }
+    bool isLoaded() const override { return channelListForm() != nullptr; }
     int currentRow() const override
     {
-        const frmChannel *list = channelList();
+        const frmChannel *list = channelListForm();
         return list ? list->currentRow() : CurRow;
     }
 };
 
 } // namespace
 
-frmChannel *channelList()
+frmChannel *channelListForm()
 {
     return instance && instance->isLoaded() ? instance.data() : nullptr;
 }
 
 frmChannel &loadChannelList()
 {
-    if (frmChannel *list = channelList())
+    if (frmChannel *list = channelListForm())
         return *list;
     MainWindowHost *host = mainWindow();
     QMdiArea *area = host ? host->mdiArea() : nullptr;
@@ -88,7 +88,7 @@ frmChannel &loadChannelList()
 
 void CommitGridEdit()
 {
-    if (frmChannel *list = channelList())
+    if (frmChannel *list = channelListForm())
         list->CommitGridEdit();
     else
         loadChannelList();   // no editor can be open in a list just loaded

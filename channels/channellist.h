@@ -11,7 +11,7 @@ namespace zq {
 class frmChannel;
 
 // The loaded channel list, or null when it is not loaded (before start-up, after "miCloseAll").
-frmChannel *channelList();
+frmChannel *channelListForm();
 
 // The channel list, loaded first when it is not: loading sets OpenForms flag 1, refreshes the
 // list from the image and shows it.

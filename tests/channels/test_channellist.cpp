@@ -565,7 +565,7 @@ private slots:
         api.commitGridEdit();
         QVERIFY(api.isLoaded());
         QCOMPARE(OpenForms & 1, 1);
-        frmChannel *list = channelList();
+        frmChannel *list = channelListForm();
         QVERIFY(list);
         QCOMPARE(list->cell(1, ColRxFreq), QStringLiteral("435.00000"));
         list->setCell(1, ColName, QStringLiteral("Base"));
@@ -582,7 +582,7 @@ private slots:
         setRecord(2, "04400000");
         api.refreshChannel();
         QVERIFY(api.isLoaded());
-        QCOMPARE(channelList()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
+        QCOMPARE(channelListForm()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
         api.closeList();
         plugins().channelList.reset();
     }
@@ -600,23 +600,23 @@ private slots:
             QCOMPARE(area->subWindowList().size(), 1);
             QVERIFY(qobject_cast<frmChannel *>(area->subWindowList().first()->widget()));
             QCOMPARE(OpenForms & 1, 1);
-            QVERIFY(!channelList()->rowTexts(RowVFO).isBlank());   // the default "VFO"
+            QVERIFY(!channelListForm()->rowTexts(RowVFO).isBlank());   // the default "VFO"
 
-            channelList()->TxtChannel_Validate(1, ColRxFreq, QStringLiteral("446"));
+            channelListForm()->TxtChannel_Validate(1, ColRxFreq, QStringLiteral("446"));
             w.MainBar_ToolClick(QStringLiteral("miCloseAll"));
             QCOMPARE(OpenForms & 1, 0);
-            QVERIFY(!channelList());
+            QVERIFY(!channelListForm());
             QCOMPARE(GetChannelFreq(RadioData, Kind::Rx, 1), QStringLiteral("446.00000"));
             QTRY_COMPARE(area->subWindowList().size(), 0);
 
             w.MainBar_ToolClick(QStringLiteral("miChannel Information"));
             QCOMPARE(OpenForms & 1, 1);
             QCOMPARE(area->subWindowList().size(), 1);
-            QCOMPARE(channelList()->cell(1, ColRxFreq), QStringLiteral("446.00000"));
+            QCOMPARE(channelListForm()->cell(1, ColRxFreq), QStringLiteral("446.00000"));
 
             setRecord(2, "04400000");
             w.RefreshAll();
-            QCOMPARE(channelList()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
+            QCOMPARE(channelListForm()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
         }
         plugins().channelList.reset();
     }
@@ -631,7 +631,7 @@ private slots:
         api.showList();
         QCOMPARE(host.area.subWindowList().size(), 1);
         QMdiSubWindow *sub = host.area.subWindowList().first();
-        QCOMPARE(sub->widget(), channelList());
+        QCOMPARE(sub->widget(), channelListForm());
         QVERIFY(sub->isMaximized());
         QCOMPARE(sub->windowTitle(), QStringLiteral("Channel Information(CH. 0)"));
         QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
