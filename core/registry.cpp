@@ -84,4 +84,9 @@ QString configValue(const QString &valueName)
     return GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), valueName);
 }
 
+QString settingsFileName()
+{
+    return open(settingsKeyPath())->fileName();
+}
+
 } // namespace zq

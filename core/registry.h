@@ -22,4 +22,7 @@ bool SaveSettingString(RegistryRoot root, const QString &keyPath, const QString 
 // A configuration value of the application from the same store ("" when not configured).
 QString configValue(const QString &valueName);
 
+// The file that holds the settings and configuration values, for telling the user where to set one.
+QString settingsFileName();
+
 } // namespace zq
