@@ -1,0 +1,147 @@
+// The transfer engine on its own, against the simulated radio: the spacing of frames under the
+// image transfer's own timing, and the second configuration that reads a few rows with no
+// automatic retry, a question at the first failure, a reopened port on Retry and a silent Cancel.
+#include "linkfixture.h"
+
+#include "core/serialports.h"
+#include "link/transfer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zq;
+using namespace zq::link;
+using namespace zq::test;
+using Fault = SimulatedRadio::Fault;
+
+namespace {
+
+// Wake-up, identification, the 0x0040 read, rows 1 to 3, end.
+FramePlan shortPlan(int wakeUpReply, ReplyCheck dataCheck)
+{
+    FramePlan p;
+    p.steps << wakeUpStep(wakeUpReply) << identificationStep() << readStep(0x0040, -1, dataCheck);
+    for (int row = 1; row <= 3; ++row)
+        p.steps << readStep(row * 16, row, dataCheck);
+    p.steps << endStep();
+    return p;
+}
+
+QList<QByteArray> shortPlanFrames()
+{
+    return {TestWakeUpWord, QByteArray(1, 0x02), readRequest(0x40), readRequest(0x10), readRequest(0x20),
+            readRequest(0x30), QByteArrayLiteral("END")};
+}
+
+// The information read's way: its own wake-up reply length and time-out, no automatic retry,
+// the question at once, a reopened port on Retry, nothing sent on Cancel.
+TransferConfig secondConfig()
+{
+    TransferConfig c;
+    c.plan = shortPlan(9, ReplyCheck::None);
+    c.plan.steps[0].check = ReplyCheck::LastByteAck;
+    c.timing = fastTiming();
+    c.timing.frameSpacingMs = 0;
+    c.wakeUpWord = TestWakeUpWord;
+    c.automaticRetries = 0;
+    c.failureTitle = QStringLiteral("ZQ-731");
+    c.raiseModemLines = false;
+    c.takeWholeBuffer = true;
+    c.reopenOnRetry = true;
+    c.abortOnCancel = false;
+    return c;
+}
+
+} // namespace
+
+class TestTransfer : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetGlobals(); }
+
+    // The radio answers at once, yet frames keep at least 20 ms apart.
+    void spacingUnderTheTransfersTiming()
+    {
+        RadioLine line;
+        TransferConfig c;
+        c.plan = shortPlan(WakeUpReplyLength, ReplyCheck::LastByteAck);
+        c.wakeUpWord = TestWakeUpWord;
+        c.failureTitle = QStringLiteral("Error");
+        Transfer t(c, Image{});
+        QSignalSpy done(&t, &Transfer::finished);
+        QVERIFY(t.open(portDeviceName(1)));
+        t.start();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Completed);
+        line.radio.waitForFrames(7, 2000);
+        QCOMPARE(frameBytes(line.radio.frames()), shortPlanFrames());
+        const QList<qint64> &sent = t.sendTimesNs();
+        QCOMPARE(sent.size(), 7);
+        for (int i = 1; i < sent.size(); ++i)
+            QVERIFY2(sent[i] - sent[i - 1] >= 20000000LL, qPrintable(QString::number(sent[i] - sent[i - 1])));
+        const QByteArray memory = SimulatedRadio::pattern();
+        QCOMPARE(t.received().toByteArray().mid(16, 48), memory.mid(16, 48));
+        QVERIFY(!t.isActive());
+    }
+
+    void secondConfiguration_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("Retry reopens and starts over") << MsgAnswer::Retry;
+        QTest::newRow("Cancel sends nothing") << MsgAnswer::Cancel;
+    }
+    void secondConfiguration()
+    {
+        QFETCH(MsgAnswer, answer);
+        RadioLine line;
+        line.radio.setWakeUpReplyLength(9);
+        line.radio.setFault(0, Fault::BadLastByte);
+        ScriptedMessageBoxes boxes;
+        boxes.answer(answer);
+        Transfer t(secondConfig(), Image{});
+        QSignalSpy done(&t, &Transfer::finished);
+        QVERIFY(t.open(portDeviceName(1)));
+        t.start();
+        QVERIFY(done.wait(5000));
+
+        QCOMPARE(boxes.shown.size(), 1);   // the first failure asks
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("ZQ-731"));
+        QCOMPARE(boxes.shown[0].buttons, MsgButtons::RetryCancel);
+        QTest::qWait(50);
+        const QList<QByteArray> frames = frameBytes(line.radio.frames());
+        if (answer == MsgAnswer::Cancel) {
+            QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Cancelled);
+            QCOMPARE(frames, QList<QByteArray>{TestWakeUpWord});
+            return;
+        }
+        QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Completed);
+        QCOMPARE(frames, QList<QByteArray>{TestWakeUpWord} + shortPlanFrames());
+        QCOMPARE(t.received().toByteArray().mid(16, 48), SimulatedRadio::pattern().mid(16, 48));
+    }
+
+    // The port fails while the question is up: reported once the box returns, nothing reopened.
+    void portFailsWhileAsking()
+    {
+        RadioLine line;
+        line.radio.setWakeUpReplyLength(9);
+        line.radio.setFault(0, Fault::BadLastByte);
+        ScriptedMessageBoxes boxes;
+        boxes.onShow = [&](const MessageRequest &) {
+            line.radio.hangUp();
+            QTest::qWait(50);
+        };
+        boxes.answer(MsgAnswer::Retry);
+        Transfer t(secondConfig(), Image{});
+        QSignalSpy done(&t, &Transfer::finished);
+        QVERIFY(t.open(portDeviceName(1)));
+        t.start();
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::PortFailed);
+        QCOMPARE(line.radio.frameCount(), 1);
+        QVERIFY(!Transfer::anyActive());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTransfer)
+#include "test_transfer.moc"
