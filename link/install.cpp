@@ -1,11 +1,16 @@
 #include "install.h"
 
+#include "frmclone.h"
+#include "transfer.h"
+
 #include "mainwindow/plugins.h"
 
 namespace zq::link {
 
 void install()
 {
+    plugins().imageTransfer = [](QWidget *owner) { return runImageTransfer(owner); };
+    plugins().linkBusy = [] { return Transfer::anyActive(); };
 }
 
 } // namespace zq::link

@@ -1,0 +1,213 @@
+#include "frmclone.h"
+
+#include "core/bands.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/seams.h"
+#include "core/serialports.h"
+#include "core/strings.h"
+#include "mainwindow/plugins.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace zq::link {
+
+namespace {
+
+LinkTiming timing;
+
+const QString Title = QStringLiteral("ZQ-731");
+
+QString percentText(int value, int maximum)
+{
+    const int percent = maximum > 0 ? qRound(100.0 * value / maximum) : 0;
+    return LoadText(1330) + QStringLiteral(":  ") + QString::number(percent) + QLatin1Char('%');
+}
+
+QString partialText()
+{
+    return pick("The radio now holds a partial configuration. Write the data to the radio again before you use it.",
+                "对讲机中现在只有部分配置。使用前请重新向对讲机写入数据。");
+}
+
+} // namespace
+
+LinkTiming imageTransferTiming()
+{
+    return timing;
+}
+
+void setImageTransferTiming(const LinkTiming &t)
+{
+    timing = t;
+}
+
+TransferConfig imageTransferConfig(quint8 cloneMode, const QByteArray &wakeUpWord)
+{
+    TransferConfig c;
+    c.plan = cloneMode == 1 ? writePlan() : readPlan();
+    c.timing = timing;
+    c.wakeUpWord = wakeUpWord;
+    c.modelCode = ModelCode;
+    c.automaticRetries = 7;
+    c.failureTitle = LoadText(1600);
+    c.raiseModemLines = true;
+    c.takeWholeBuffer = false;
+    c.reopenOnRetry = false;
+    c.abortOnCancel = true;
+    return c;
+}
+
+frmclone::frmclone(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmclone"));
+    setModal(true);
+    lblPercent = new QLabel(this);
+    lblPercent->setObjectName(QStringLiteral("lblPercent"));
+    lblPercent->setFont(QFont(QStringLiteral("Arial"), 9));
+    prgPercent = new QProgressBar(this);
+    prgPercent->setObjectName(QStringLiteral("prgPercent"));
+    prgPercent->setTextVisible(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lblPercent);
+    layout->addWidget(prgPercent);
+    setFixedSize(320, 90);
+}
+
+bool frmclone::load(const QByteArray &wakeUpWord)
+{
+    m_write = CloneMode == 1;
+    m_transfer = new Transfer(imageTransferConfig(CloneMode, wakeUpWord), RadioData, this);
+    if (!m_transfer->open(portDeviceName(ComPort))) {
+        showMessage(m_transfer->errorString(), Title, MsgIcon::Exclamation);
+        return false;
+    }
+    setWindowTitle(LoadText(m_write ? 1247 : 1246));
+    prgPercent->setRange(0, m_transfer->progressMaximum());
+    prgPercent->setValue(0);
+    lblPercent->setText(percentText(0, m_transfer->progressMaximum()));
+    connect(m_transfer, &Transfer::progressChanged, this, &frmclone::onProgress);
+    connect(m_transfer, &Transfer::finished, this, &frmclone::onFinished);
+    m_transfer->start();
+    return true;
+}
+
+void frmclone::onProgress(int value, int maximum)
+{
+    prgPercent->setValue(value);
+    lblPercent->setText(percentText(value, maximum));
+}
+
+void frmclone::reject()
+{
+    if (!m_transfer || !m_transfer->isActive()) {
+        QDialog::reject();
+        return;
+    }
+    if (m_transfer->isEnding())   // the end or abort frame is out: it ends by itself
+        return;
+    if (!m_write) {
+        m_transfer->stop();
+        QDialog::reject();
+        return;
+    }
+    m_transfer->pause();
+    const MsgAnswer answer = showMessage(pick("Writing to the radio is not finished. If you stop now, the radio "
+                                              "keeps a partial configuration.\nStop writing?",
+                                              "向对讲机写入数据尚未完成。如果现在停止，对讲机中将只保留部分配置。\n"
+                                              "是否停止写入？"),
+                                         Title, MsgIcon::Question, MsgButtons::YesNo, 2);
+    if (answer == MsgAnswer::Yes)
+        m_transfer->abort();   // finished(Aborted) follows once the frame has left
+    else
+        m_transfer->resume();
+}
+
+void frmclone::warnPartial()
+{
+    showMessage(partialText(), Title, MsgIcon::Exclamation);
+}
+
+void frmclone::handOverRead()
+{
+    RadioData = m_transfer->received();
+    ModelCode = m_transfer->radioBand();
+    // The snapshot and the saved state include the model code that SetBandLimits mirrors into
+    // the image, so a fresh read does not count as modified.
+    SetBandLimits();
+    SaveSnapshot();
+    MarkSaved();
+    if (MainWindowHost *host = mainWindow()) {
+        host->RefreshAll();
+        host->updateCaption();
+    }
+}
+
+void frmclone::onFinished(Outcome outcome)
+{
+    const bool partial = m_write && m_transfer->hasSentWriteFrame();
+    switch (outcome) {
+    case Outcome::Completed:
+        hide();
+        if (m_write) {
+            showMessage(LoadText(1333), Title, MsgIcon::Information);
+        } else {
+            handOverRead();
+            showMessage(LoadText(1332), Title, MsgIcon::Information);
+        }
+        done(Accepted);
+        return;
+    case Outcome::BandRefused:
+        showMessage(LoadText(12025), Title, MsgIcon::Critical);
+        break;
+    case Outcome::UnknownBand:
+        showMessage(pick("The radio reported the band code %1, which this program does not know. Nothing was "
+                         "read; the data are unchanged.",
+                         "对讲机报告的频段代码 %1 本程序无法识别。未读取任何数据，数据保持不变。")
+                        .arg(QStringLiteral("0x") + QStringLiteral("%1").arg(m_transfer->radioBand(), 2, 16, QLatin1Char('0')).toUpper()),
+                    Title, MsgIcon::Critical);
+        break;
+    case Outcome::Cancelled:
+    case Outcome::Aborted:
+        if (partial)
+            warnPartial();
+        break;
+    case Outcome::PortFailed: {
+        QString text = pick("The connection to the radio was lost. The transfer has stopped.",
+                            "与对讲机的连接已中断。传输已停止。");
+        if (!m_transfer->errorString().isEmpty())
+            text += QStringLiteral(" (") + m_transfer->errorString() + QLatin1Char(')');
+        if (partial)
+            text += QLatin1Char('\n') + partialText();
+        showMessage(text, Title, MsgIcon::Exclamation);
+        break;
+    }
+    }
+    done(Rejected);
+}
+
+bool runImageTransfer(QWidget *owner)
+{
+    const QByteArray word = configuredWakeUpWord();
+    if (word.isEmpty()) {
+        showMessage(pick("No wake-up word is set for the radio link, so nothing was sent to the radio.\n"
+                         "Add the value \"WakeUpWord\", the radio's wake-up word of seven characters, to the "
+                         "settings file:\n%1",
+                         "未设置对讲机通信的唤醒字，因此没有向对讲机发送任何数据。\n"
+                         "请在设置文件中添加值 \"WakeUpWord\"（对讲机的七个字符的唤醒字）：\n%1")
+                        .arg(settingsFileName()),
+                    Title, MsgIcon::Exclamation);
+        return true;
+    }
+    frmclone dialog(owner);
+    if (!dialog.load(word))
+        return false;
+    dialog.exec();
+    return true;
+}
+
+} // namespace zq::link
