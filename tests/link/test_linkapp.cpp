@@ -1,0 +1,88 @@
+// "Read" and "Write" in the running main window, with the real channel list, against the
+// simulated radio: the command's confirmation, the transfer, and what the window shows after.
+#include "linkfixture.h"
+
+#include "channels/install.h"
+#include "core/bands.h"
+#include "core/defaults.h"
+#include "core/strings.h"
+#include "link/frmclone.h"
+#include "link/install.h"
+#include "mainwindow/mdiform1.h"
+#include "mainwindow/plugins.h"
+
+#include <QTest>
+
+using namespace zq;
+using namespace zq::test;
+
+class TestLinkApp : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        resetGlobals();
+        link::setImageTransferTiming(fastTiming());
+        channels::install();
+        link::install();
+    }
+    void cleanup() { plugins().channelList.reset(); }
+
+    void readThenWriteBack()
+    {
+        // A radio of band 0x24 holding a new image of its band, with the phone book filled in.
+        ModelCode = 0x24;
+        InitDefaultData();
+        QByteArray memory = RadioData.toByteArray();
+        memory.replace(0x1980, 0x680, SimulatedRadio::pattern().mid(0x1980, 0x680));
+        RadioLine line;
+        line.radio.setBand(0x24);
+        line.radio.setMemory(memory);
+        ScriptedMessageBoxes boxes;
+        MDIForm1 w;
+        w.show();
+        QCOMPARE(ModelCode, DefaultModelCode);
+
+        boxes.answer(MsgAnswer::Ok);
+        w.MainBar_ToolClick(QStringLiteral("miRead"));
+        QByteArray read = memory;
+        read.replace(0, 16, memory.mid(0x40, 16));
+        QCOMPARE(RadioData.toByteArray(), read);
+        QCOMPARE(ModelCode, quint8(0x24));
+        QVERIFY(!IsModified());
+        QVERIFY(!HasUnsavedChanges());
+        QCOMPARE(w.windowTitle(), GetCaption());
+        QVERIFY(GetCaption().contains(QStringLiteral("RX(300-399.995MHz)")));
+        QCOMPARE(boxes.shown.constLast().text, LoadText(1332));
+
+        // The write sends the image as the channel list leaves it after its commit.
+        line.radio.setMemory(QByteArray(SimulatedRadio::MemorySize, '\0'));
+        boxes.answer(MsgAnswer::Ok);
+        w.MainBar_ToolClick(QStringLiteral("miWrite"));
+        QCOMPARE(boxes.shown.constLast().text, LoadText(1333));
+        QByteArray written(0x100, '\0');
+        written += RadioData.toByteArray().mid(0x100);
+        QCOMPARE(line.radio.memory(), written);
+    }
+
+    void portThatCannotOpenAddsTheCommandsMessage()
+    {
+        RadioLine line;
+        SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("COM1"),
+                          line.settings.path() + QStringLiteral("/no-such-port"));
+        ScriptedMessageBoxes boxes;
+        MDIForm1 w;
+        const int before = int(boxes.shown.size());
+        boxes.answer(MsgAnswer::Ok);
+        w.MainBar_ToolClick(QStringLiteral("miRead"));
+        const QList<MessageRequest> shown = boxes.shown.mid(before);
+        QCOMPARE(shown.size(), 3);   // the confirmation, the system's error, string 1883
+        QCOMPARE(shown[1].icon, MsgIcon::Exclamation);
+        QCOMPARE(shown[1].title, QStringLiteral("ZQ-731"));
+        QCOMPARE(shown[2].text, LoadText(1883));
+        QVERIFY(line.radio.frames().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLinkApp)
+#include "test_linkapp.moc"
