@@ -1,0 +1,20 @@
+# Precompiled Qt headers, built once per kind and reused by every target of that kind: most of a
+# translation unit's compile time is Qt's headers.
+option(ZQ_PCH "Use precompiled Qt headers" ON)
+
+file(WRITE ${CMAKE_BINARY_DIR}/pch/pch.cpp "// precompiled headers only\n")
+add_library(zq_pch_core STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
+target_link_libraries(zq_pch_core PUBLIC Qt6::Core)
+add_library(zq_pch_widgets STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
+target_link_libraries(zq_pch_widgets PUBLIC Qt6::Widgets Qt6::SerialPort)
+if(ZQ_PCH)
+  target_precompile_headers(zq_pch_core PRIVATE <QtCore/QtCore>)
+  target_precompile_headers(zq_pch_widgets PRIVATE <QtCore/QtCore> <QtWidgets/QtWidgets>)
+endif()
+
+# zq_use_pch(target core|widgets)
+function(zq_use_pch target kind)
+  if(ZQ_PCH)
+    target_precompile_headers(${target} REUSE_FROM zq_pch_${kind})
+  endif()
+endfunction()
