@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "channellist.h"
+#include "frmedit.h"
 
 #include "mainwindow/plugins.h"
 
@@ -9,6 +10,10 @@ namespace zq::channels {
 void install()
 {
     plugins().channelList = makeChannelListApi();
+    plugins().dialogs[QStringLiteral("frmEdit")] = [](QWidget *owner) {
+        frmEdit dialog(loadChannelList(), owner);
+        dialog.exec();
+    };
 }
 
 } // namespace zq::channels

@@ -1,0 +1,98 @@
+#pragma once
+// The channel edit dialog: every setting of the channel at CurRow (1-203). The settings the
+// channel list shows travel as texts through the list's row; the others are read from and written
+// to the record directly (channeledit.h). Two edits reach the list at once and stay on Cancel:
+// the name, each time its box is left, and the blanking of the row when the receive frequency is
+// erased.
+
+#include <QDialog>
+#include <QPointer>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zq {
+
+class frmChannel;
+
+class frmEdit : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog: face, then the channel of CurRow from `list`'s row and the image.
+    explicit frmEdit(frmChannel &list, QWidget *owner = nullptr);
+    ~frmEdit() override;
+
+    // Captions and fixed lists of the current Language and ModelCode.
+    void RefreshEdFace();
+    // The empty-channel state: every control but the receive box cleared and disabled, the
+    // list's row blanked at once.
+    void InitNullChannel();
+
+    // The row edited.
+    int row() const { return m_row; }
+
+    // However the dialog closes, the focus leaving it runs no rule.
+    void done(int result) override;
+
+    QLineEdit *txtRXFreq = nullptr;
+    QLineEdit *txtTxFreq = nullptr;
+    QLineEdit *txtAlias = nullptr;
+    QComboBox *Combo1[12] = {};
+    QCheckBox *Check1[5] = {};
+    QLabel *Label1[14] = {};
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QPushButton *CmdOK = nullptr;
+    QPushButton *CmdCannel = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void buildControls();
+    void RefreshEdData();
+    void setEdRx(const QString &freq);
+    void setEdTx(const QString &freq);
+    // Shows the out-of-range warning where it is due and puts `checked` into the box, or
+    // `previous` when the two frequencies cannot be stored together (false).
+    bool acceptFrequency(QLineEdit *box, const QString &checked, const QString &previous, bool aboveBand, bool storable);
+    void SaveEdData();
+    void CmdOK_Click();
+
+    // Focus entry and exit, as the boxes' rules name them.
+    void gotFocus(QWidget *w);
+    void leaveControl(QWidget *w);
+    bool filterKey(QWidget *w, QKeyEvent *event);
+    void validateTone(int index);
+
+    void Combo1_Click(int index);
+    void Check1_Click(int index);
+    // A selection or tick made by the dialog itself, followed by the click handling the same
+    // choice by the user would run.
+    void choose(int index, int position);
+    void tick(int index, bool on);
+
+    void rebuildDependentLists();
+    void fillSquelchList(bool noDecodeTone, bool signallingOff, int mode);
+    void fillCodeList();
+    void setToneText(int index, const QString &text);
+    void setListText(int index, const QString &text);
+    void enableChannelControls();
+    int signalling() const;
+    QWidget *controlOf(QObject *watched) const;
+
+    QPointer<frmChannel> m_list;
+    int m_row = 1;
+    QString OldText;          // the text the name, receive or a list box held when it got the focus
+    QString m_txOnEntry;      // the transmit text when its box got the focus
+    QWidget *m_focused = nullptr;   // the control whose entry rules ran last
+    bool m_squelchForNoTone = false;   // the decode tone the squelch list was last built for
+    bool m_closing = false;
+};
+
+} // namespace zq
