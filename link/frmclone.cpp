@@ -2,7 +2,6 @@
 
 #include "core/bands.h"
 #include "core/globals.h"
-#include "core/registry.h"
 #include "core/seams.h"
 #include "core/serialports.h"
 #include "core/strings.h"
@@ -54,7 +53,6 @@ TransferConfig imageTransferConfig(quint8 cloneMode, const QByteArray &wakeUpWor
     c.automaticRetries = 7;
     c.failureTitle = LoadText(1600);
     c.raiseModemLines = true;
-    c.takeWholeBuffer = false;
     c.reopenOnRetry = false;
     c.abortOnCancel = true;
     return c;
@@ -177,10 +175,7 @@ void frmclone::onFinished(Outcome outcome)
             warnPartial();
         break;
     case Outcome::PortFailed: {
-        QString text = pick("The connection to the radio was lost. The transfer has stopped.",
-                            "与对讲机的连接已中断。传输已停止。");
-        if (!m_transfer->errorString().isEmpty())
-            text += QStringLiteral(" (") + m_transfer->errorString() + QLatin1Char(')');
+        QString text = connectionLostText(*m_transfer);
         if (partial)
             text += QLatin1Char('\n') + partialText();
         showMessage(text, Title, MsgIcon::Exclamation);
@@ -192,17 +187,9 @@ void frmclone::onFinished(Outcome outcome)
 
 bool runImageTransfer(QWidget *owner)
 {
-    const QByteArray word = configuredWakeUpWord();
-    if (word.isEmpty()) {
-        showMessage(pick("No wake-up word is set for the radio link, so nothing was sent to the radio.\n"
-                         "Add the value \"WakeUpWord\", the radio's wake-up word of seven characters, to the "
-                         "settings file:\n%1",
-                         "未设置对讲机通信的唤醒字，因此没有向对讲机发送任何数据。\n"
-                         "请在设置文件中添加值 \"WakeUpWord\"（对讲机的七个字符的唤醒字）：\n%1")
-                        .arg(settingsFileName()),
-                    Title, MsgIcon::Exclamation);
+    const QByteArray word = wakeUpWordOrExplain();
+    if (word.isEmpty())
         return true;
-    }
     frmclone dialog(owner);
     if (!dialog.load(word))
         return false;

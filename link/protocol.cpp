@@ -111,11 +111,12 @@ bool bandAccepts(quint8 radioBand, quint8 model)
     return radioBand == model;
 }
 
-Step wakeUpStep(int replyLength)
+Step wakeUpStep(int replyLength, int longestReply)
 {
     Step s;
     s.kind = FrameKind::WakeUp;
     s.replyLength = replyLength;
+    s.longestReply = longestReply;
     s.check = ReplyCheck::LastByteAck;
     return s;
 }
@@ -187,6 +188,18 @@ FramePlan writePlan()
             << readStep(RowZeroSource, -1, ReplyCheck::LastByteAck);
     for (int row = FirstWrittenRow; row < Image::Rows; ++row)
         p.steps << writeStep(row);
+    p.steps << endStep();
+    return p;
+}
+
+FramePlan embeddedInfoPlan()
+{
+    FramePlan p;
+    p.band = BandUse::Ignore;
+    p.steps << wakeUpStep(EmbeddedWakeUpReplyLength, WakeUpReplyLength) << identificationStep()
+            << readStep(RowZeroSource, -1, ReplyCheck::LastByteAck);
+    for (int row = EmbeddedFirstRow; row <= EmbeddedLastRow; ++row)
+        p.steps << readStep(row * Image::Cols, row, ReplyCheck::LastByteAck);
     p.steps << endStep();
     return p;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The radio's clone protocol: the line, every frame the program sends, what each reply must look
-// like, the order of frames in a read and in a write of the whole image, the band check before a
-// write and the timing. No port and no widget here: the transfer engine (transfer.h) drives a
-// serial port through these, and the tests check them byte by byte.
+// like, the order of frames in a read and in a write of the whole image and in a read of the
+// radio's information rows, the band check before a write and the timing. No port and no widget
+// here: the transfer engine (transfer.h) drives a serial port through these, and the tests check
+// them byte by byte.
 
 #include "core/image.h"
 
@@ -27,6 +28,12 @@ constexpr int ReadReplyLength = 26;
 constexpr int WriteReplyLength = 23;
 constexpr int BandBytePosition = 10;       // of the identification reply
 constexpr int ReadDataPosition = 9;        // bytes 9 to 24 of a read reply are the row
+
+// The embedded-information read: its own wake-up reply length, though a radio may answer it with
+// the image transfer's ten bytes; the information rows it reads.
+constexpr int EmbeddedWakeUpReplyLength = 9;
+constexpr int EmbeddedFirstRow = 1;
+constexpr int EmbeddedLastRow = 15;
 
 // The radio's address of image row 0 on a read; rows 0-15 are never written to the radio.
 constexpr int RowZeroSource = 0x0040;
@@ -87,11 +94,15 @@ struct Step {
     int address = -1;          // Read and Write: the radio address of the row
     int row = -1;              // Read: the image row its data go to (-1: not used); Write: the row sent
     int replyLength = 0;       // 0: no reply awaited
+    // A reply that may run longer, up to this many bytes (0: exactly replyLength): once
+    // replyLength bytes are in, it is judged when this many have arrived or the line has been
+    // quiet for LinkTiming::quietMs, so that no byte of it is left over to answer the next frame.
+    int longestReply = 0;
     ReplyCheck check = ReplyCheck::None;
     bool counted = false;      // one unit of the progress bar when its reply is accepted
 };
 
-Step wakeUpStep(int replyLength);
+Step wakeUpStep(int replyLength, int longestReply = 0);
 Step identificationStep();
 // A read of `address`; its data go to image row `row` (-1: they are not used).
 Step readStep(int address, int row, ReplyCheck check);
@@ -112,6 +123,11 @@ FramePlan readPlan();
 // data are not used, rows 16 to 1023 written, end. 1012 frames.
 FramePlan writePlan();
 
+// The radio's information rows: wake-up, identification, a read of 0x0040 whose data are not used,
+// the addresses 0x0010 to 0x00F0 into rows 1 to 15, end. 19 frames. Every read reply must end in
+// 0x06, as in the image transfer, so that a bad row fails instead of being stored.
+FramePlan embeddedInfoPlan();
+
 // The bytes a step sends; a write takes its row from `source`.
 QByteArray frameOf(const Step &step, const QByteArray &wakeUpWord, const Image &source);
 
@@ -128,6 +144,9 @@ struct LinkTiming {
     bool addWireTime = true;     // ...plus the time the frame and its reply take on the line
     int endPauseMs = 5;          // after the end frame has left, before the port is closed
     int reopenPauseMs = 30;      // between closing and reopening the port, where a Retry reopens it
+    // How long the line must stay quiet before a reply that may run longer is judged short of its
+    // longest length; longer than a USB adapter's usual 16 ms latency, which can split a reply.
+    int quietMs = 20;
 };
 
 // The time `bytes` take on the line, in whole milliseconds, rounded up.

@@ -1,6 +1,7 @@
 #include "transfer.h"
 
 #include "core/bands.h"
+#include "core/registry.h"
 #include "core/seams.h"
 #include "core/strings.h"
 
@@ -66,6 +67,7 @@ bool Transfer::openPort()
         m_errorText = m_port.errorString();
         return false;
     }
+    ++m_opens;
     m_port.clear(QSerialPort::AllDirections);
     if (m_cfg.raiseModemLines) {
         // A port without modem lines (a pseudo-terminal, some adapters) still carries the data.
@@ -172,17 +174,21 @@ void Transfer::onBytesWritten()
 
 void Transfer::onReadyRead()
 {
-    if (m_paused || m_asking || m_phase != Phase::Awaiting) {
+    if (m_paused || m_asking || (m_phase != Phase::Awaiting && m_phase != Phase::Settling)) {
         m_port.readAll();   // late or unasked-for bytes: never let them answer a later frame
         return;
     }
     const Step &s = step();
-    if (m_cfg.takeWholeBuffer)
-        m_reply += m_port.readAll();
-    else
-        m_reply += m_port.read(s.replyLength - m_reply.size());
+    const int longest = std::max(s.replyLength, s.longestReply);
+    m_reply += m_port.read(longest - m_reply.size());
     if (m_reply.size() < s.replyLength)
         return;
+    if (m_reply.size() < longest) {
+        // Judged now, a longer reply would leave its tail to be taken for the next frame's answer.
+        m_phase = Phase::Settling;
+        m_replyTimer.start(m_cfg.timing.quietMs);
+        return;
+    }
     m_replyTimer.stop();
     judge();
 }
@@ -205,8 +211,9 @@ void Transfer::judge()
             return;
         }
     }
-    if (s.kind == FrameKind::Read && s.row >= 0)
-        m_received.setBytes(s.row * Image::Cols, m_reply.mid(ReadDataPosition - 1, Image::Cols));
+    const int row = s.kind == FrameKind::Read ? s.row : -1;
+    if (row >= 0)
+        m_received.setBytes(row * Image::Cols, m_reply.mid(ReadDataPosition - 1, Image::Cols));
     const bool counted = s.counted;
     // An earlier send of this frame that went unanswered in time may still draw its answer after
     // this one; let the last send's reply window pass, so that answer arrives and is dropped
@@ -223,6 +230,8 @@ void Transfer::judge()
         scheduleSend();
     if (counted)
         setProgress(m_progress + 1);
+    if (row >= 0)
+        emit rowReceived(row);
 }
 
 void Transfer::fail()
@@ -240,6 +249,9 @@ void Transfer::onReplyTimer()
     case Phase::Awaiting:   // no full reply in time
         m_answerMayFollow = true;
         decide();
+        break;
+    case Phase::Settling:   // the line went quiet: the reply is what has come
+        judge();
         break;
     case Phase::Deciding:
         decide();
@@ -387,6 +399,7 @@ void Transfer::resume()
     discardInput();
     switch (m_phase) {
     case Phase::Awaiting:   // its reply, if it came, was dropped with the rest
+    case Phase::Settling:
         m_answerMayFollow = true;
         m_phase = Phase::Waiting;
         [[fallthrough]];
@@ -459,6 +472,29 @@ void Transfer::setProgress(int value)
 {
     m_progress = value;
     emit progressChanged(m_progress, m_progressMax);
+}
+
+QByteArray wakeUpWordOrExplain()
+{
+    const QByteArray word = configuredWakeUpWord();
+    if (word.isEmpty())
+        showMessage(pick("No wake-up word is set for the radio link, so nothing was sent to the radio.\n"
+                         "Add the value \"WakeUpWord\", the radio's wake-up word of seven characters, to the "
+                         "settings file:\n%1",
+                         "未设置对讲机通信的唤醒字，因此没有向对讲机发送任何数据。\n"
+                         "请在设置文件中添加值 \"WakeUpWord\"（对讲机的七个字符的唤醒字）：\n%1")
+                        .arg(settingsFileName()),
+                    QStringLiteral("ZQ-731"), MsgIcon::Exclamation);
+    return word;
+}
+
+QString connectionLostText(const Transfer &transfer)
+{
+    QString text = pick("The connection to the radio was lost. The transfer has stopped.",
+                        "与对讲机的连接已中断。传输已停止。");
+    if (!transfer.errorString().isEmpty())
+        text += QStringLiteral(" (") + transfer.errorString() + QLatin1Char(')');
+    return text;
 }
 
 } // namespace zq::link

@@ -5,8 +5,8 @@
 // that is spent the user chooses Retry or Cancel. Nothing here waits or sleeps.
 //
 // The image transfer and the embedded-information read are the same engine with two
-// configurations (TransferConfig): plan, timing, retry budget, question title, modem lines, how a
-// reply is taken, what Retry and Cancel do.
+// configurations (TransferConfig): plan (with how long each reply may run), timing, retry budget,
+// question title, modem lines, what Retry and Cancel do.
 
 #include "protocol.h"
 
@@ -28,7 +28,6 @@ struct TransferConfig {
     int automaticRetries = 7;      // failed frames sent again silently in one transfer
     QString failureTitle;          // title of the Retry/Cancel question
     bool raiseModemLines = true;   // DTR and RTS on after opening, where the port can
-    bool takeWholeBuffer = false;  // a reply is every buffered byte once its length has arrived
     bool reopenOnRetry = false;    // Retry closes the port and opens it again after reopenPauseMs
     bool abortOnCancel = true;     // Cancel sends the abort frame before the port closes
 };
@@ -77,6 +76,7 @@ public:
     int retriesUsed() const { return m_retries; }
     int progress() const { return m_progress; }
     int progressMaximum() const { return m_progressMax; }
+    int portOpens() const { return m_opens; }              // open() and every reopening on Retry
     // When each frame went out, in nanoseconds on one monotonic clock.
     const QList<qint64> &sendTimesNs() const { return m_sendTimes; }
 
@@ -85,6 +85,8 @@ signals:
     void progressChanged(int value, int maximum);
     // A frame has gone out: the plan's step, or -1 for the abort frame.
     void frameSent(int step, const QByteArray &bytes);
+    // An accepted read reply has put its data into row `row` of received().
+    void rowReceived(int row);
     void finished(zq::link::Outcome outcome);
 
 private:
@@ -92,6 +94,7 @@ private:
         Idle,        // not started
         Waiting,     // the frame of m_step goes out when the spacing allows
         Awaiting,    // a frame is out, its reply is being gathered
+        Settling,    // a reply that may run longer has its length; the line must go quiet
         Deciding,    // a frame failed; the decision runs from the event loop
         Reopening,   // Retry: the port is closed for a pause before it opens again
         Ending,      // the end frame is out; the port closes after the end pause
@@ -142,6 +145,7 @@ private:
     int m_retries = 0;
     int m_progress = 0;
     int m_progressMax = 0;
+    int m_opens = 0;
     QByteArray m_reply;
     qint64 m_lastSendNs = -1;
     int m_lastFrameBytes = 0;
@@ -156,5 +160,11 @@ private:
     QString m_errorText;
     QList<qint64> m_sendTimes;
 };
+
+// The configured wake-up word; when none is set, the user is told where to set it and the result
+// is empty.
+QByteArray wakeUpWordOrExplain();
+// What the user is told when a transfer ends with Outcome::PortFailed.
+QString connectionLostText(const Transfer &transfer);
 
 } // namespace zq::link

@@ -46,7 +46,6 @@ TransferConfig secondConfig()
     c.automaticRetries = 0;
     c.failureTitle = QStringLiteral("ZQ-731");
     c.raiseModemLines = false;
-    c.takeWholeBuffer = true;
     c.reopenOnRetry = true;
     c.abortOnCancel = false;
     return c;
