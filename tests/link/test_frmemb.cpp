@@ -1,0 +1,148 @@
+// The embedded-information window and what it shows: the band text of every kind of code, the
+// production date as the radio holds it, its captions in both languages and its Close button.
+#include "core/globals.h"
+#include "core/regions.h"
+#include "link/embinfo.h"
+#include "link/frmemb.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace zq;
+using namespace zq::link;
+
+namespace {
+
+Image informationWith(quint8 band, const QByteArray &date)
+{
+    Image im;
+    im.at(addr::ModelMirror) = band;
+    im.setBytes(addr::ProductionDate, date);
+    return im;
+}
+
+QString text(const QWidget &w, const QString &name)
+{
+    if (auto *edit = w.findChild<QLineEdit *>(name))
+        return edit->text();
+    if (auto *label = w.findChild<QLabel *>(name))
+        return label->text();
+    if (auto *button = w.findChild<QPushButton *>(name))
+        return button->text();
+    return w.findChild<QGroupBox *>(name)->title();
+}
+
+} // namespace
+
+class TestFrmEmb : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { resetGlobals(); }
+
+    void bandText_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0x00 lowest band") << 0x00 << "RX(26-45.9950MHz) TX(26-45.9950MHz)";
+        QTest::newRow("0x02 transmits in part of its band") << 0x02 << "RX(136-173.99750MHz) TX(144-145.99750MHz)";
+        QTest::newRow("0x07 as 0x03") << 0x07 << "RX(136-173.99750MHz) TX(136-173.99750MHz)";
+        QTest::newRow("0x10 on the 12.5 kHz raster") << 0x10 << "RX(245-245.98750MHz) TX(245-245.98750MHz)";
+        QTest::newRow("0x16") << 0x16 << "RX(216-279.9950MHz) TX(222-224.9950MHz)";
+        QTest::newRow("0x22") << 0x22 << "RX(350-389.9950MHz) TX(350-389.9950MHz)";
+        QTest::newRow("0x25 as 0x20") << 0x25 << "RX(300-399.9950MHz) TX(300-399.9950MHz)";
+        QTest::newRow("0x31 ends in a blank") << 0x31 << "RX(400-489.9950MHz) TX(400-489.9950MHz) ";
+        QTest::newRow("0x34") << 0x34 << "RX(350-511.9950MHz) TX(400-489.9950MHz)";
+        QTest::newRow("0x37 highest with a text") << 0x37 << "RX(400-429.9950MHz) TX(400-429.9950MHz)";
+        for (int code : {0x08, 0x18, 0x28, 0x38, 0x39, 0xFF})
+            QTest::addRow("0x%02X has none", code) << code << QString();
+    }
+    void bandText()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        QCOMPARE(embeddedBandText(quint8(code)), expected);
+    }
+
+    void productionDateIsTenCharactersUntrimmed()
+    {
+        QCOMPARE(productionDate(informationWith(0x31, "2016092101")), QStringLiteral("2016092101"));
+        QCOMPARE(productionDate(informationWith(0x31, "  16-09-2 ")), QStringLiteral("  16-09-2 "));
+    }
+
+    void storedRowKeepsTheModelMirror()
+    {
+        Image image, radio;
+        image.fill(0xAA);
+        for (int a = 0; a < Image::Size; ++a)
+            radio.at(a) = quint8(a);
+        storeInformationRow(image, radio, 1);
+        for (int a = 0x0010; a < 0x0020; ++a)
+            QCOMPARE(image.at(a), quint8(a == addr::ModelMirror ? 0xAA : a));
+        QCOMPARE(image.at(0x000F), quint8(0xAA));
+        QCOMPARE(image.at(0x0020), quint8(0xAA));
+    }
+
+    void window_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("close");
+        QTest::newRow("English") << 0
+                                 << QStringList{"Area Code", "Manufacture Code", "User Code", "Radio Type",
+                                                "Frequency", "Serial Number", "Producted Date", "Maintained Date",
+                                                "Version", "Maintained Description", "Dealer Code", "Stock Date",
+                                                "Sell Date", "Seller"}
+                                 << "Embedded Message" << "Dealer Information" << "Close";
+        QTest::newRow("Chinese") << 1
+                                 << QStringList{"销售区号", "生产批号", "客户代码", "机型", "频段", "序列号",
+                                                "出厂日期", "维修日期", "固件版本", "维修原因", "经销商代码",
+                                                "入库时间", "销售时间", "经手人"}
+                                 << "嵌入信息" << "经销商信息" << "关闭";
+    }
+    void window()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, labels);
+        QFETCH(QString, title);
+        QFETCH(QString, frame);
+        QFETCH(QString, close);
+        Language = quint8(language);
+        const frmEmb w(informationWith(0x25, "2016092101"));
+
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(text(w, "Frame1"), frame);
+        QCOMPARE(text(w, "CmdClose"), close);
+        const QStringList boxes{"", "", "", "RB33LX", "RX(300-399.9950MHz) TX(300-399.9950MHz)", "", "2016092101",
+                                "", "V1.00", "", "", "", "", ""};
+        for (int i = 0; i < frmEmb::Fields; ++i) {
+            QCOMPARE(text(w, QStringLiteral("Label1_%1").arg(i)), labels[i]);
+            QCOMPARE(text(w, QStringLiteral("Text1_%1").arg(i)), boxes[i]);
+            QVERIFY(!w.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->isEnabled());
+        }
+        // The dealer's four fields sit in their frame.
+        for (int i = 10; i < frmEmb::Fields; ++i)
+            QVERIFY(w.findChild<QGroupBox *>("Frame1")->isAncestorOf(w.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))));
+        QVERIFY(!w.findChild<QGroupBox *>("Frame1")->isAncestorOf(w.findChild<QLineEdit *>("Text1_9")));
+    }
+
+    void closeButtonEndsTheWindow()
+    {
+        QWidget owner;
+        frmEmb w(informationWith(0x31, "2016092101"), &owner);
+        QCOMPARE(w.parentWidget(), &owner);
+        QTimer::singleShot(0, &w, [&w] {
+            QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("CmdClose")), Qt::LeftButton);
+        });
+        QCOMPARE(w.exec(), int(QDialog::Accepted));
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestFrmEmb)
+#include "test_frmemb.moc"
