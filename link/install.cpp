@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "frmclone.h"
+#include "frmcloneemb.h"
 #include "transfer.h"
 
 #include "mainwindow/plugins.h"
@@ -10,6 +11,7 @@ namespace zq::link {
 void install()
 {
     plugins().imageTransfer = [](QWidget *owner) { return runImageTransfer(owner); };
+    plugins().transferDatas = [](QWidget *owner) { frmcloneemb::instance(owner)->TransferDatas(); };
     plugins().linkBusy = [] { return Transfer::anyActive(); };
 }
 

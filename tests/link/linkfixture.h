@@ -62,15 +62,20 @@ inline QByteArray writeRequest(int address, const QByteArray &row)
     return f;
 }
 
-// Every frame of a read of the whole memory, in order.
-inline QList<QByteArray> wholeRead()
+// Every frame of a read whose rows run from 0x0010 to `lastAddress`, in order: wake-up,
+// identification, 0x0040, the rows, end.
+inline QList<QByteArray> readUpTo(int lastAddress)
 {
     QList<QByteArray> f{TestWakeUpWord, QByteArray(1, 0x02), readRequest(0x0040)};
-    for (int a = 0x0010; a <= 0x3FF0; a += 16)
+    for (int a = 0x0010; a <= lastAddress; a += 16)
         f << readRequest(a);
     f << QByteArrayLiteral("END");
     return f;
 }
+
+// Every frame of a read of the whole memory, and of the radio's information rows.
+inline QList<QByteArray> wholeRead() { return readUpTo(0x3FF0); }
+inline QList<QByteArray> informationRead() { return readUpTo(0x00F0); }
 
 // Every frame of a write of `image`, in order.
 inline QList<QByteArray> wholeWrite(const QByteArray &image)

@@ -1,5 +1,6 @@
-// "Read" and "Write" in the running main window, with the real channel list, against the
+// "Read", "Write" and the embedded information in the running main window, with the real channel list, against the
 // simulated radio: the command's confirmation, the transfer, and what the window shows after.
+#include "embwindow.h"
 #include "linkfixture.h"
 
 #include "channels/install.h"
@@ -7,6 +8,7 @@
 #include "core/defaults.h"
 #include "core/strings.h"
 #include "link/frmclone.h"
+#include "link/frmcloneemb.h"
 #include "link/install.h"
 #include "mainwindow/mdiform1.h"
 #include "mainwindow/plugins.h"
@@ -63,6 +65,33 @@ private slots:
         QByteArray written(0x100, '\0');
         written += RadioData.toByteArray().mid(0x100);
         QCOMPARE(line.radio.memory(), written);
+    }
+
+    // The information read runs while the window stays usable, but no second exchange may share
+    // its port: Read, Write and another information read do nothing until it has ended.
+    void informationReadKeepsThePortToItself()
+    {
+        RadioLine line;
+        line.radio.setWakeUpReplyLength(link::EmbeddedWakeUpReplyLength);
+        line.radio.setFault(3, SimulatedRadio::Fault::Late, 300);   // row 1 answers late, in time
+        ScriptedMessageBoxes boxes;
+        MDIForm1 w;
+        w.show();
+        const int before = int(boxes.shown.size());
+        EmbWindowCatcher catcher;
+
+        w.MainBar_ToolClick(QStringLiteral("miEmb"));
+        QVERIFY(link::frmcloneemb::current());
+        QTRY_VERIFY(line.radio.frameCount() >= 4);
+        for (const char *key : {"miRead", "miWrite", "miEmb"})
+            w.MainBar_ToolClick(QString::fromLatin1(key));
+        QCOMPARE(int(boxes.shown.size()), before);   // not even the confirmations
+        QTRY_VERIFY_WITH_TIMEOUT(!link::frmcloneemb::current(), 10000);
+        QTest::qWait(50);
+
+        QCOMPARE(catcher.seen, 1);
+        QCOMPARE(firstDifference(frameBytes(line.radio.frames()), informationRead()), QString());
+        QCOMPARE(int(boxes.shown.size()), before);
     }
 
     void portThatCannotOpenAddsTheCommandsMessage()

@@ -4,6 +4,7 @@
 #include "linkfixture.h"
 
 #include "core/serialports.h"
+#include "link/frmcloneemb.h"
 #include "link/transfer.h"
 
 #include <QSignalSpy>
@@ -33,21 +34,13 @@ QList<QByteArray> shortPlanFrames()
             readRequest(0x30), QByteArrayLiteral("END")};
 }
 
-// The information read's way: its own wake-up reply length and time-out, no automatic retry,
-// the question at once, a reopened port on Retry, nothing sent on Cancel.
+// The information read's own configuration over a shorter plan.
 TransferConfig secondConfig()
 {
-    TransferConfig c;
+    TransferConfig c = embeddedReadConfig(TestWakeUpWord);
     c.plan = shortPlan(9, ReplyCheck::None);
     c.plan.steps[0].check = ReplyCheck::LastByteAck;
     c.timing = fastTiming();
-    c.timing.frameSpacingMs = 0;
-    c.wakeUpWord = TestWakeUpWord;
-    c.automaticRetries = 0;
-    c.failureTitle = QStringLiteral("ZQ-731");
-    c.raiseModemLines = false;
-    c.reopenOnRetry = true;
-    c.abortOnCancel = false;
     return c;
 }
 
