@@ -15,13 +15,27 @@ Plugins &plugins()
     return p;
 }
 
-bool runDialog(const QString &name, QWidget *owner)
+namespace {
+
+bool run(const QHash<QString, std::function<void(QWidget *)>> &openers, const QString &name, QWidget *owner)
 {
-    const auto it = plugins().dialogs.constFind(name);
-    if (it == plugins().dialogs.constEnd() || !*it)
+    const auto it = openers.constFind(name);
+    if (it == openers.constEnd() || !*it)
         return false;
     (*it)(owner);
     return true;
+}
+
+} // namespace
+
+bool runDialog(const QString &name, QWidget *owner)
+{
+    return run(plugins().dialogs, name, owner);
+}
+
+bool showModeless(const QString &name, QWidget *owner)
+{
+    return run(plugins().modeless, name, owner);
 }
 
 } // namespace zq

@@ -51,6 +51,10 @@ struct Plugins {
     // Modal dialogs by form name: "frmEdit", "frmMemoryMap", "frmOption", "frmSC", "frmEmg",
     // "frmkey", "frmNote", "frmDTMF", "frm2Tone", "frm5Tone". The owner may be null.
     QHash<QString, std::function<void(QWidget *owner)>> dialogs;
+    // Windows shown modelessly by form name: "frmMemoryMap" (the channel list's hidden gesture).
+    // The opener shows the window, or brings it to the front when it is already open, and returns
+    // at once.
+    QHash<QString, std::function<void(QWidget *owner)>> modeless;
 
     // frmclone in the direction of CloneMode. False when the transfer could not start because
     // the port could not be opened (the link has shown the system's error; the caller adds
@@ -66,5 +70,7 @@ Plugins &plugins();
 
 // Runs a registered dialog; returns false when no form is registered under that name.
 bool runDialog(const QString &name, QWidget *owner);
+// Shows a registered modeless window; returns false when no form is registered under that name.
+bool showModeless(const QString &name, QWidget *owner);
 
 } // namespace zq

@@ -85,6 +85,7 @@ inline void clearPlugins()
 {
     plugins().channelList.reset();
     plugins().dialogs.clear();
+    plugins().modeless.clear();
     plugins().imageTransfer = {};
     plugins().transferDatas = {};
     plugins().linkBusy = {};

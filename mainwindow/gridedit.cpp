@@ -1,0 +1,339 @@
+#include "gridedit.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace zq {
+
+namespace {
+
+GridKeyAction defaultGridKey(const TypedKey &key)
+{
+    if (key.isEnter())
+        return GridKeyAction::open();
+    return key.ch.isNull() ? GridKeyAction::pass() : GridKeyAction::ignore();
+}
+
+QRect defaultPlace(const QRect &cell, const QWidget *editor)
+{
+    if (qobject_cast<const QComboBox *>(editor))
+        return QRect(cell.topLeft(), QSize(cell.width(), qMax(cell.height(), editor->sizeHint().height())));
+    return cell;
+}
+
+void setEditorText(QWidget *editor, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+        line->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    }
+}
+
+// Focus that moves into the editor's own list, a context menu or another window leaves the edit
+// open: only a move to another control ends it (not a focus cleared as the widgets go).
+bool leavesTheEdit(const QFocusEvent *event, const QWidget *editor)
+{
+    const QWidget *now = QApplication::focusWidget();
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason
+        && !QApplication::activePopupWidget() && now && now != editor && !editor->isAncestorOf(now);
+}
+
+} // namespace
+
+GridEdit::GridEdit(QTableWidget *grid, Rules rules, QObject *parent) : QObject(parent ? parent : grid), m_grid(grid), m_viewport(grid->viewport()), m_rules(std::move(rules))
+{
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves the focus between controls, as everywhere on the forms; left to the view it would
+    // also move the current cell from under an open editor, which it reaches through the editor's
+    // focus chain without the editor losing the focus.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->installEventFilter(this);
+    m_viewport->installEventFilter(this);
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridEdit::scrolled);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridEdit::scrolled);
+}
+
+void GridEdit::setColumn(int col, Column column)
+{
+    QWidget *editor = column.editor;
+    if (editor && editor->parent() != m_viewport) {
+        editor->setParent(m_viewport);
+        editor->hide();
+    }
+    bool known = false;
+    for (const Column &c : std::as_const(m_columns))
+        known = known || (editor && c.editor == editor);
+    m_columns.insert(col, std::move(column));
+    if (!editor || known)
+        return;
+    new KeyFilter(editor, [this, editor](const TypedKey &key, const QString &text, bool allSelected) {
+        return editorKey(editor, key, text, allSelected);
+    });
+    editor->installEventFilter(this);
+}
+
+const GridEdit::Column *GridEdit::column(int col) const
+{
+    const auto it = m_columns.constFind(col);
+    return it == m_columns.constEnd() ? nullptr : &*it;
+}
+
+GridCell GridEdit::currentCell() const
+{
+    return {listRow(m_grid->currentRow()), listColumn(m_grid->currentColumn())};
+}
+
+void GridEdit::setCurrentCell(GridCell cell)
+{
+    m_grid->setCurrentCell(qtRow(cell.row), qtColumn(cell.col));
+}
+
+QTableWidgetItem *GridEdit::item(GridCell cell) const
+{
+    return m_grid->item(qtRow(cell.row), qtColumn(cell.col));
+}
+
+QString GridEdit::cellText(GridCell cell) const
+{
+    const QTableWidgetItem *it = item(cell);
+    return it ? it->text() : QString();
+}
+
+void GridEdit::setCellText(GridCell cell, const QString &text)
+{
+    if (QTableWidgetItem *it = item(cell))
+        it->setText(text);
+    else
+        m_grid->setItem(qtRow(cell.row), qtColumn(cell.col), new QTableWidgetItem(text));
+}
+
+bool GridEdit::isOpen() const
+{
+    return m_editor && !m_editor->isHidden();
+}
+
+bool GridEdit::isOpen(const QWidget *editor) const
+{
+    return editor && isOpen() && m_editor == editor;
+}
+
+bool GridEdit::open()
+{
+    if (isOpen())
+        commit();
+    const GridCell at = currentCell();
+    if (at.row < 1 || at.col < 1)
+        return false;
+    if (m_rules.opening)
+        m_rules.opening(at.row, at.col);
+    const Column *c = column(at.col);
+    if (!c || !c->editor || (c->prepare && !c->prepare(at.row, at.col)))
+        return false;
+    QWidget *editor = c->editor;
+    const QString text = cellText(at);
+    setEditorText(editor, text);
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(qtRow(at.row), qtColumn(at.col)));
+    editor->setGeometry(c->place ? c->place(cell, editor) : defaultPlace(cell, editor));
+    m_editor = editor;
+    m_cell = at;
+    m_cellText = text;
+    m_openText = KeyFilter::textOf(editor);
+    editor->show();
+    editor->raise();
+    if (QLineEdit *line = KeyFilter::lineOf(editor))
+        line->selectAll();
+    editor->setFocus(Qt::OtherFocusReason);
+    if (m_rules.opened)
+        m_rules.opened(at.row, at.col, editor);
+    return true;
+}
+
+bool GridEdit::openWith(const QString &text)
+{
+    if (!open())
+        return false;
+    if (QLineEdit *line = KeyFilter::lineOf(m_editor))
+        line->setText(text);   // the caret after it
+    return true;
+}
+
+bool GridEdit::commit(const QWidget *editor)
+{
+    if (!isOpen() || (editor && editor != m_editor))
+        return false;
+    const GridCell at = m_cell;
+    const QString text = KeyFilter::textOf(m_editor);
+    const Column *c = column(at.col);
+    const auto rule = c ? c->commit : nullptr;
+    close();
+    if (rule)
+        rule(at.row, at.col, text);
+    else
+        setCellText(at, text);
+    return true;
+}
+
+void GridEdit::cancel()
+{
+    if (!isOpen())
+        return;
+    const GridCell at = m_cell;
+    close();
+    setCellText(at, m_cellText);
+}
+
+// Hidden before any commit rule runs and before the focus moves, so that neither the focus
+// leaving it nor a second commit started meanwhile finds it open.
+void GridEdit::close()
+{
+    QWidget *editor = m_editor;
+    m_editor = nullptr;
+    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && combo->view()->isVisible())
+        combo->hidePopup();
+    // Hiding the focused editor would hand the focus on as Tab does, and the grid would take that
+    // as a move to its next cell.
+    const QWidget *focus = editor->window()->focusWidget();
+    if (focus && (focus == editor || editor->isAncestorOf(focus)))
+        m_grid->setFocus(Qt::OtherFocusReason);
+    editor->hide();
+}
+
+void GridEdit::scrolled()
+{
+    if (!isOpen())
+        return;
+    if (m_rules.scroll == OnScroll::Commit)
+        commit();
+    else
+        cancel();
+}
+
+KeyVerdict GridEdit::editorKey(const QWidget *editor, const TypedKey &key, const QString &text, bool allSelected)
+{
+    if (!isOpen(editor))
+        return KeyVerdict::pass();
+    const Column *c = column(m_cell.col);
+    if (key.isEnter()) {
+        enterPressed();
+        return KeyVerdict::drop();
+    }
+    if (key.isEsc() && c && c->esc != Esc::None) {
+        escPressed();
+        return KeyVerdict::drop();
+    }
+    return c && c->editorKey ? c->editorKey(key, text, allSelected) : KeyVerdict::pass();
+}
+
+void GridEdit::enterPressed()
+{
+    const GridCell from = m_cell;
+    const QPointer<GridEdit> alive(this);
+    commit();
+    if (!alive)
+        return;
+    m_grid->setFocus(Qt::OtherFocusReason);
+    if (m_rules.walk)
+        setCurrentCell(m_rules.walk(from));
+}
+
+void GridEdit::escPressed()
+{
+    const Column *c = column(m_cell.col);
+    if (c && c->esc == Esc::RestoreEditor) {
+        setEditorText(m_editor, m_openText);
+        if (QLineEdit *line = KeyFilter::lineOf(m_editor))
+            line->selectAll();
+        return;
+    }
+    cancel();
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+bool GridEdit::gridKeyPressed(const TypedKey &key)
+{
+    if (!key.ch.isNull() && m_rules.redirect)
+        m_rules.redirect();
+    const Column *c = column(currentCell().col);
+    const GridKeyAction a = c && c->gridKey ? c->gridKey(key) : defaultGridKey(key);
+    switch (a.action) {
+    case GridKeyAction::Pass:
+        return false;
+    case GridKeyAction::Ignore:
+        break;
+    case GridKeyAction::Open:
+        open();
+        break;
+    case GridKeyAction::OpenWith:
+        openWith(a.text);
+        break;
+    }
+    return true;
+}
+
+void GridEdit::mouseReleased(QMouseEvent *event)
+{
+    const bool opens = m_rules.mouseUp ? m_rules.mouseUp(event->button(), event->modifiers())
+                                       : event->button() == Qt::LeftButton;
+    if (opens) {
+        if (m_rules.redirect)
+            m_rules.redirect();
+        open();
+    }
+    if (event->button() == Qt::LeftButton && m_rules.click)
+        m_rules.click();
+}
+
+bool GridEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        // A key that the open editor left unused must not move the current cell from under it.
+        if (isOpen())
+            return true;
+        return gridKeyPressed(TypedKey::from(static_cast<QKeyEvent *>(event)));
+    }
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(isOpen() && m_editor->geometry().contains(mouse->position().toPoint())))
+            mouseReleased(mouse);
+        return false;   // the view finishes its own click
+    }
+    if (event->type() == QEvent::FocusOut && isOpen(qobject_cast<QWidget *>(watched))
+        && leavesTheEdit(static_cast<QFocusEvent *>(event), m_editor))
+        commit();
+    return false;
+}
+
+GridKeyRule GridEdit::typing(std::function<QChar(QChar)> admit)
+{
+    return [admit = std::move(admit)](const TypedKey &key) {
+        if (key.isEnter())
+            return GridKeyAction::open();
+        if (key.ch.isNull())
+            return GridKeyAction::pass();
+        const QChar c = admit(key.ch);
+        return c.isNull() ? GridKeyAction::ignore() : GridKeyAction::openWith(QString(c));
+    };
+}
+
+KeyRule GridEdit::accepting(std::function<QChar(QChar)> admit)
+{
+    return [admit = std::move(admit)](const TypedKey &key, const QString &, bool) {
+        if (key.ch.isNull() || key.isBackspace())
+            return KeyVerdict::pass();
+        const QChar c = admit(key.ch);
+        return c.isNull() ? KeyVerdict::drop() : KeyVerdict::insert(c);
+    };
+}
+
+} // namespace zq

@@ -1,0 +1,193 @@
+#include "keyfilter.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zq {
+
+namespace {
+
+bool movesInList(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TypedKey TypedKey::from(const QKeyEvent *event)
+{
+    TypedKey k;
+    k.key = event->key();
+    k.modifiers = event->modifiers();
+    switch (k.key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        k.ch = QChar(13);
+        break;
+    case Qt::Key_Escape:
+        k.ch = QChar(27);
+        break;
+    case Qt::Key_Backspace:
+        k.ch = QChar(8);
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        break;   // they move the focus or edit, but type no character
+    default:
+        if (event->text().size() == 1)
+            k.ch = event->text().front();
+        break;
+    }
+    return k;
+}
+
+TypedKey TypedKey::character(QChar c)
+{
+    TypedKey k;
+    k.ch = c;
+    k.key = c.toUpper().unicode();
+    return k;
+}
+
+KeyFilter::KeyFilter(QWidget *box, KeyRule rule) : QObject(box), m_box(box), m_combo(qobject_cast<QComboBox *>(box)), m_rule(std::move(rule))
+{
+    box->installEventFilter(this);
+    if (m_combo && m_combo->isEditable()) {
+        m_combo->setCompleter(nullptr);
+        m_combo->setInsertPolicy(QComboBox::NoInsert);
+        m_list = m_combo->view();
+        m_list->installEventFilter(this);
+    }
+}
+
+QLineEdit *KeyFilter::lineOf(QWidget *box)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(box))
+        return line;
+    if (auto *combo = qobject_cast<QComboBox *>(box))
+        return combo->lineEdit();
+    return nullptr;
+}
+
+QString KeyFilter::textOf(const QWidget *box)
+{
+    if (auto *combo = qobject_cast<const QComboBox *>(box))
+        return combo->currentText();
+    if (auto *line = qobject_cast<const QLineEdit *>(box))
+        return line->text();
+    return QString();
+}
+
+bool KeyFilter::allSelected(const QWidget *box)
+{
+    const QLineEdit *line = lineOf(const_cast<QWidget *>(box));
+    return !line || line->text().isEmpty() || line->selectedText() == line->text();
+}
+
+bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_box)
+        return false;
+    if (watched == m_box && event->type() == QEvent::KeyPress)
+        return typed(TypedKey::from(static_cast<QKeyEvent *>(event)), false);
+
+    // Only pointers are compared before the event is known to be a key: the box and its list get
+    // other events while they are destroyed.
+    if (watched != m_list || m_forwarding)
+        return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::ShortcutOverride && isEnterKey(key->key())) {
+        // The list would take its highlighted entry on Enter. Closed here, it leaves the typed
+        // text, and the Enter itself then reaches the box.
+        m_combo->hidePopup();
+        event->accept();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;   // other shortcut overrides
+    const TypedKey k = TypedKey::from(key);
+    if (k.ch.isNull())
+        return movesInList(k.key) && moveInList(key);
+    if (k.isEnter() || k.isEsc())
+        m_combo->hidePopup();
+    return typed(k, true);
+}
+
+bool KeyFilter::typed(const TypedKey &key, bool fromList)
+{
+    const KeyVerdict v = m_rule ? m_rule(key, textOf(m_box), allSelected(m_box)) : KeyVerdict::pass();
+    if (!m_box || m_box->isHidden())
+        return true;   // the rule has closed the box (an editor committed by Enter)
+    QLineEdit *line = lineOf(m_box);
+    bool consumed = true;
+    switch (v.action) {
+    case KeyVerdict::Drop:
+        break;
+    case KeyVerdict::Insert:
+        if (line)
+            line->insert(QString(v.ch));
+        break;
+    case KeyVerdict::Pass:
+        if (!fromList)
+            consumed = false;
+        else if (line && key.isBackspace())
+            line->backspace();
+        else if (line && !key.ch.isNull() && key.ch.unicode() >= 32)
+            line->insert(QString(key.ch));
+        break;
+    }
+    if (m_combo) {
+        if (v.dropDown && !m_combo->view()->isVisible())
+            m_combo->showPopup();
+        if (m_combo->isEditable() && m_combo->view()->isVisible())
+            highlightTypedEntry();
+    }
+    return consumed;
+}
+
+bool KeyFilter::moveInList(QKeyEvent *event)
+{
+    QAbstractItemView *list = m_combo->view();
+    m_forwarding = true;
+    QCoreApplication::sendEvent(list, event);
+    m_forwarding = false;
+    const QModelIndex at = list->currentIndex();
+    if (at.isValid())
+        m_combo->lineEdit()->setText(m_combo->itemText(at.row()));
+    return true;
+}
+
+// The list follows the typing to the first entry that begins with the text, as a tone list does
+// while a tone is typed; the box keeps what was typed.
+void KeyFilter::highlightTypedEntry()
+{
+    const int i = m_combo->findText(m_combo->lineEdit()->text(), Qt::MatchStartsWith);
+    if (i < 0)
+        return;
+    const QModelIndex at = m_combo->model()->index(i, m_combo->modelColumn(), m_combo->rootModelIndex());
+    m_combo->view()->setCurrentIndex(at);
+    m_combo->view()->scrollTo(at);
+}
+
+} // namespace zq

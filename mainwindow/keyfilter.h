@@ -1,0 +1,99 @@
+#pragma once
+// Key-by-key input filtering for text boxes and combo boxes: a rule sees every typed key with the
+// box's text before it, and drops it, lets it pass, or types a character of its own choosing.
+//
+// A combo box whose list is dropped down gets no keys itself: Qt hands them to the list. For an
+// editable combo box the filter takes them from the list and types them into the box through the
+// same rule, so typing goes on while the list is shown; Enter then closes the list without taking
+// its highlighted entry (the typed text stays), and the cursor keys copy the entry they move to
+// into the box. A non-editable combo box keeps Qt's own list keys.
+
+#include <QChar>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace zq {
+
+// A key press as the rules see it: its character code as the system counts it (Enter 13, Esc 27,
+// Backspace 8, printable characters and control codes), or a null character for keys that type
+// nothing (cursor keys, Tab, Delete, function keys); the Qt key and modifiers for rules that need
+// the key itself.
+struct TypedKey {
+    QChar ch;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+
+    static TypedKey from(const QKeyEvent *event);
+    static TypedKey character(QChar c);   // a key that types `c` (for rules and their tests)
+
+    bool isEnter() const { return ch == QChar(13); }
+    bool isEsc() const { return ch == QChar(27); }
+    bool isBackspace() const { return ch == QChar(8); }
+    bool isDigit() const { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
+    bool isPrintable() const { return ch.unicode() >= 32 && ch.unicode() <= 126; }   // codes 32 to 126
+};
+
+// What a rule makes of a key.
+struct KeyVerdict {
+    enum Action {
+        Pass,     // the box's own handling (a dropped-down list types the character into the box)
+        Drop,     // no effect
+        Insert,   // `ch` typed in place of the key, replacing a selection, within the maximum length
+    };
+    Action action = Pass;
+    QChar ch;
+    bool dropDown = false;   // a combo box's list is shown as well, whatever the action
+
+    static KeyVerdict pass() { return {}; }
+    static KeyVerdict drop() { return {Drop, QChar(), false}; }
+    static KeyVerdict insert(QChar c) { return {Insert, c, false}; }
+    KeyVerdict droppingDown() const
+    {
+        KeyVerdict v = *this;
+        v.dropDown = true;
+        return v;
+    }
+};
+
+// `text` is the box's text before the key; `allSelected` whether the whole of it is selected (an
+// empty text counts as wholly selected; a non-editable combo box is always wholly selected).
+using KeyRule = std::function<KeyVerdict(const TypedKey &key, const QString &text, bool allSelected)>;
+
+class KeyFilter : public QObject {
+    Q_OBJECT
+public:
+    // `box` is a QLineEdit or a QComboBox; the filter lives as long as the box. An editable combo
+    // box loses its inline completer, which would type text that the rule never saw.
+    KeyFilter(QWidget *box, KeyRule rule);
+
+    void setRule(KeyRule rule) { m_rule = std::move(rule); }
+
+    // The text a rule sees, and whether all of it is selected.
+    static QString textOf(const QWidget *box);
+    static bool allSelected(const QWidget *box);
+    // The line edit that typed keys go into: the box itself or an editable combo box's own.
+    static QLineEdit *lineOf(QWidget *box);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool typed(const TypedKey &key, bool fromList);
+    bool moveInList(QKeyEvent *event);
+    void highlightTypedEntry();
+
+    QPointer<QWidget> m_box;
+    QComboBox *m_combo = nullptr;
+    QObject *m_list = nullptr;   // an editable combo box's list
+    KeyRule m_rule;
+    bool m_forwarding = false;
+};
+
+} // namespace zq
