@@ -1,11 +1,14 @@
 #include "frmchannel.h"
 
+#include "channelkeys.h"
 #include "channeltexts.h"
 
 #include "core/freq.h"
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/strings.h"
+#include "mainwindow/gesture.h"
+#include "mainwindow/plugins.h"
 #include "mainwindow/twips.h"
 
 #include <QAbstractButton>
@@ -33,6 +36,35 @@ constexpr int WindowHeightTwips = 10800;
 const QColor BandColour(0xFE, 0xFC, 0xF8);
 const QColor HeaderTextColour(0x13, 0x3A, 0x95);
 const QColor LabelColour(0x00, 0x00, 0xFF);
+
+// The pale band of the even rows 2 to 202; the cells and an editor laid over them share it.
+bool isBanded(int row)
+{
+    return row % 2 == 0 && row < RowVFO;
+}
+
+void paintEditor(QWidget *editor, int row)
+{
+    const QColor colour = isBanded(row) ? BandColour : QColor(Qt::white);
+    QPalette p = editor->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        p.setColor(role, colour);
+    editor->setPalette(p);
+}
+
+QStringList listEditorEntries(int col)
+{
+    switch (col) {
+    case ColStep:
+        return stepTexts(ModelCode);
+    case ColSpacing:
+        return spacingTexts();
+    case ColPower:
+        return powerTexts();
+    default:
+        return signallingTexts();
+    }
+}
 
 QString headerText(int col)
 {
@@ -80,7 +112,6 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
     TxtChannel->setObjectName(QStringLiteral("TxtChannel"));
     TxtChannel->setFrame(false);
     TxtChannel->setAlignment(Qt::AlignCenter);
-    TxtChannel->setStyleSheet(QStringLiteral("background: white"));
     TxtChannel->hide();
     for (int i = 0; i < 2; ++i) {
         CboChannel[i] = new QComboBox(ChannelGrid->viewport());
@@ -90,7 +121,6 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
     CboChannel[0]->setEditable(true);
     CboChannel[0]->addItems(ToneList);
 
-    ChannelGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ChannelGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ChannelGrid->horizontalHeader()->setFixedHeight(twips(HeaderRowTwips));
     ChannelGrid->horizontalHeader()->setSectionsClickable(false);
@@ -107,7 +137,7 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
         auto *label = new QTableWidgetItem(channelLabel(r));
         label->setTextAlignment(Qt::AlignCenter);
         ChannelGrid->setVerticalHeaderItem(qtRow(r), label);
-        const bool banded = r % 2 == 0 && r < RowVFO;
+        const bool banded = isBanded(r);
         for (int c = FirstTextColumn; c < GridCols; ++c) {
             auto *it = new QTableWidgetItem;
             it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -124,10 +154,144 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
         CurRow = listRow(row);
         CurCol = listColumn(col);
     });
+    buildCellEditing();
     setCurrentCell(FirstChannelRow, ColRxFreq);
     CurRow = FirstChannelRow;
     CurCol = ColRxFreq;
     RefreshChannel();
+}
+
+void frmChannel::buildCellEditing()
+{
+    GridEdit::Rules rules;
+    rules.redirect = [this] { redirectToEditableCell(); };
+    rules.mouseUp = [this](Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+        if (isMemoryMapGesture(button, modifiers)) {
+            showModeless(QStringLiteral("frmMemoryMap"), owner());
+            return false;
+        }
+        return button == Qt::LeftButton;
+    };
+    // The redirect has already moved an empty row's click to its receive cell, so ">>" opens the
+    // dialog for programmed rows only.
+    rules.click = [this] {
+        if (CurCol == ColMore)
+            openChannelEdit();
+    };
+    rules.opening = [this](int row, int) { setWindowTitle(channelCaption(row)); };
+    rules.opened = [this](int row, int col, QWidget *editor) {
+        if (editor == TxtChannel)
+            SavedCellText = cell(row, col);
+        else
+            SavedComboText = KeyFilter::textOf(editor);
+    };
+    rules.walk = [this](GridCell from) {
+        // An empty encode-tone cell is passed over.
+        if (from.col == ColRxTone && cell(from.row, ColTxTone).isEmpty())
+            return GridCell{from.row, ColSignal};
+        return GridCell{from.row, from.col + 1};
+    };
+    m_edit = std::make_unique<GridEdit>(ChannelGrid, rules);
+
+    GridEdit::Column text;
+    text.editor = TxtChannel;
+    text.prepare = [this](int row, int col) {
+        TxtChannel->setMaxLength(col == ColName ? ChannelRecord::NameLength : 9);
+        paintEditor(TxtChannel, row);
+        return true;
+    };
+    text.commit = [this](int row, int col, const QString &t) { TxtChannel_Validate(row, col, t); };
+    text.place = [](const QRect &cell, const QWidget *) { return cell.adjusted(0, 0, -twips(20), -twips(20)); };
+    for (int col : {ColRxFreq, ColTxFreq}) {
+        text.gridKey = GridEdit::typing([](QChar c) { return isFrequencyStart(c) ? c : QChar(); });
+        text.editorKey = GridEdit::accepting([](QChar c) { return isFrequencyCharacter(c) ? c : QChar(); });
+        m_edit->setColumn(col, text);
+    }
+    text.gridKey = GridEdit::typing([](QChar c) { return isNameCharacter(c.unicode()) ? c : QChar(); });
+    text.editorKey = GridEdit::accepting([](QChar c) { return isNameCharacter(c.unicode()) ? c : QChar(); });
+    m_edit->setColumn(ColName, text);
+
+    // A combo box keeps its own height, but no less than the cell it covers: Qt's rows are taller
+    // than a combo box.
+    const auto placeList = [](const QRect &cell, const QWidget *editor) {
+        const int height = qMax(editor->sizeHint().height(), cell.height() + twips(20));
+        return QRect(cell.x() - twips(20), cell.y() - twips(20), cell.width() + twips(20), height);
+    };
+    GridEdit::Column tone;
+    tone.editor = CboChannel[0];
+    tone.prepare = [this](int row, int col) {
+        if (cell(row, col).isEmpty())
+            return false;
+        paintEditor(CboChannel[0], row);
+        CboChannel[0]->setItemText(0, LoadText(1137));
+        return true;
+    };
+    tone.editorKey = toneBoxKey;
+    tone.esc = GridEdit::Esc::RestoreEditor;
+    tone.commit = [this](int row, int col, const QString &t) { CboChannel_Validate(0, row, col, t); };
+    tone.place = placeList;
+    for (int col : {ColRxTone, ColTxTone})
+        m_edit->setColumn(col, tone);
+
+    GridEdit::Column list;
+    list.editor = CboChannel[1];
+    list.prepare = [this](int row, int col) {
+        QComboBox *box = CboChannel[1];
+        box->clear();
+        paintEditor(box, row);
+        box->addItems(listEditorEntries(col));
+        return true;
+    };
+    list.esc = GridEdit::Esc::None;   // the list keeps its own keys
+    list.commit = [this](int row, int col, const QString &t) { CboChannel_Validate(1, row, col, t); };
+    list.place = placeList;
+    for (int col : {ColStep, ColSpacing, ColPower, ColSignal})
+        m_edit->setColumn(col, list);
+
+    GridEdit::Column more;
+    more.gridKey = [this](const TypedKey &key) {
+        if (key.ch.isNull())
+            return GridKeyAction::pass();
+        openChannelEdit();   // Enter and Esc as well
+        return GridKeyAction::ignore();
+    };
+    m_edit->setColumn(ColMore, more);
+}
+
+// Typing or clicking on an empty row starts at its receive frequency; the encode tone of a row
+// without a transmit frequency starts at that frequency.
+void frmChannel::redirectToEditableCell()
+{
+    const int row = currentRow();
+    if (row < FirstChannelRow)
+        return;
+    if (cell(row, ColRxFreq).isEmpty())
+        setCurrentCell(row, ColRxFreq);
+    else if (currentColumn() == ColTxTone && cell(row, ColTxFreq).isEmpty())
+        setCurrentCell(row, ColTxFreq);
+}
+
+void frmChannel::openChannelEdit()
+{
+    // Run once the click or key that asked for it has been handled, as the main window runs its
+    // commands: the dialog's own event loop does not start inside the grid's event.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_loaded)
+                return;
+            SaveData();
+            CurRow = currentRow();
+            runDialog(QStringLiteral("frmEdit"), owner());
+        },
+        Qt::QueuedConnection);
+}
+
+QWidget *frmChannel::owner() const
+{
+    MainWindowHost *host = mainWindow();
+    QWidget *main = host ? host->window() : nullptr;
+    return main ? main : window();
 }
 
 frmChannel::~frmChannel() = default;
@@ -171,34 +335,20 @@ void frmChannel::RefreshData()
 
 void frmChannel::SaveData()
 {
-    if (editorOpen(TxtChannel))
-        TxtChannel_Validate();
-    for (int i = 0; i < 2; ++i)
-        if (editorOpen(CboChannel[i]))
-            CboChannel_Validate(i);
+    m_edit->commit();   // the one open editor, if any
     for (int r = FirstChannelRow; r <= LastChannelRow; ++r)
         writeChannelRow(RadioData, r, rowTexts(r));
 }
 
 void frmChannel::CommitGridEdit()
 {
-    if (editorOpen(TxtChannel))
-        TxtChannel_Validate();
-    else if (editorOpen(CboChannel[0]))
-        CboChannel_Validate(0);
-    else if (editorOpen(CboChannel[1]))
-        CboChannel_Validate(1);
-    else
-        return;
-    ChannelGrid->setFocus();
+    if (m_edit->commit())
+        ChannelGrid->setFocus();
 }
 
 void frmChannel::TxtChannel_Validate()
 {
-    const QString text = TxtChannel->text();
-    const int col = currentColumn();
-    closeEditor(TxtChannel);
-    TxtChannel_Validate(CurRow, col, text);
+    m_edit->commit(TxtChannel);
 }
 
 void frmChannel::TxtChannel_Validate(int row, int col, const QString &text)
@@ -220,11 +370,8 @@ void frmChannel::TxtChannel_Validate(int row, int col, const QString &text)
 
 void frmChannel::CboChannel_Validate(int index)
 {
-    if (index < 0 || index > 1 || !editorOpen(CboChannel[index]))
-        return;
-    const QString text = CboChannel[index]->currentText();
-    closeEditor(CboChannel[index]);
-    CboChannel_Validate(index, CurRow, CurCol, text);
+    if (index == 0 || index == 1)
+        m_edit->commit(CboChannel[index]);
 }
 
 void frmChannel::CboChannel_Validate(int index, int row, int col, const QString &text)
@@ -335,22 +482,6 @@ int frmChannel::currentColumn() const
 void frmChannel::setCurrentCell(int row, int col)
 {
     ChannelGrid->setCurrentCell(qtRow(row), qtColumn(col));
-}
-
-bool frmChannel::editorOpen(const QWidget *editor) const
-{
-    return !editor->isHidden();
-}
-
-void frmChannel::closeEditor(QWidget *editor)
-{
-    // Hiding a focused child hands the focus on as Tab would, and the grid would take that as a
-    // move to the next cell; the grid takes the focus first instead.
-    if (editor->hasFocus())
-        ChannelGrid->setFocus();
-    // Hidden before anything is committed, so that a commit started again while a warning is
-    // open finds no editor.
-    editor->hide();
 }
 
 void frmChannel::closeEvent(QCloseEvent *event)

@@ -4,12 +4,18 @@
 //
 // Rows and columns are numbered as the list's users see them: row 0 is the header row, rows
 // 1-203 the records (see channelrecord.h); column 0 holds the row labels, columns 1-10 the
-// channel's fields (see channelrow.h).
+// channel's fields (see channelrow.h); Qt's indices are one lower (qtRow, qtColumn in gridedit.h).
+//
+// Cells are edited in place through GridEdit: the text editor over the frequencies and the name,
+// the tone editor over the two tones, the list editor over step, spacing, power and signalling.
 
 #include "channelrow.h"
 
+#include "mainwindow/gridedit.h"
+
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -17,13 +23,6 @@ class QTableWidget;
 class QTableWidgetItem;
 
 namespace zq {
-
-// The one mapping between the list's numbering and Qt's model indices: the header row is the
-// table's horizontal header (Qt row -1) and the label column its vertical header (Qt column -1).
-constexpr int qtRow(int row) { return row - 1; }
-constexpr int qtColumn(int col) { return col - 1; }
-constexpr int listRow(int qtRowIndex) { return qtRowIndex + 1; }
-constexpr int listColumn(int qtColumnIndex) { return qtColumnIndex + 1; }
 
 class frmChannel : public QWidget {
     Q_OBJECT
@@ -38,7 +37,7 @@ public:
     // Commits an open editor, then encodes every row into its record and bitmap bits.
     void SaveData();
 
-    // Commits the tone (0) or list (1) editor when it is open.
+    // Commits the tone (0) or list (1) editor when it is open, into the cell it was opened on.
     void CboChannel_Validate(int index);
     // What committing a list editor does: `text` is the editor's text, committed into cell
     // (row, col); SavedComboText is the text the editor held when it got the focus.
@@ -47,7 +46,7 @@ public:
     void setChannelRx(int row, const QString &freq);
     // Sets the transmit frequency of a row; an empty text puts SavedCellText back.
     void setChannelTx(int row, const QString &freq);
-    // Commits the text editor when it is open, into (CurRow, the grid's current column).
+    // Commits the text editor when it is open, into the cell it was opened on.
     void TxtChannel_Validate();
     // What committing the text editor does: column 1, 2 or 3 of `row` takes `text`.
     void TxtChannel_Validate(int row, int col, const QString &text);
@@ -67,6 +66,9 @@ public:
     int currentColumn() const;
     void setCurrentCell(int row, int col);
 
+    // The in-place editing of the grid's cells.
+    GridEdit &cellEditing() { return *m_edit; }
+
     QTableWidget *ChannelGrid = nullptr;
     QLineEdit *TxtChannel = nullptr;
     QComboBox *CboChannel[2] = {nullptr, nullptr};
@@ -81,11 +83,15 @@ protected:
 
 private:
     void RefreshChannelFace();
+    void buildCellEditing();
+    void redirectToEditableCell();
+    void openChannelEdit();
+    QWidget *owner() const;
     QTableWidgetItem *item(int row, int col) const;
-    bool editorOpen(const QWidget *editor) const;
-    void closeEditor(QWidget *editor);
     void warnOutOfRange();
 
+    // Gone before the widgets it watches: a member is destroyed before the form's children.
+    std::unique_ptr<GridEdit> m_edit;
     bool m_loaded = false;
 };
 

@@ -468,14 +468,13 @@ private slots:
         if (index >= 0)
             list.setRowTexts(row, newChannelTexts(QStringLiteral("446.01250"), QStringLiteral("446.01250")));
         list.setCurrentCell(row, column);
+        QVERIFY(list.cellEditing().open());
         QWidget *editor = index < 0 ? static_cast<QWidget *>(list.TxtChannel) : list.CboChannel[index];
-        if (index < 0) {
+        QCOMPARE(list.cellEditing().openEditor(), editor);
+        if (index < 0)
             list.TxtChannel->setText(typed);
-        } else {
-            list.CboChannel[index]->addItem(typed);
+        else
             list.CboChannel[index]->setCurrentText(typed);
-        }
-        editor->show();
         list.SaveData();
         QVERIFY(editor->isHidden());
         QCOMPARE(list.cell(row, column), typed);
@@ -501,9 +500,9 @@ private slots:
         QVERIFY(outside.hasFocus());
         QVERIFY(RadioData == before);
 
+        QVERIFY(list.cellEditing().open());
         list.TxtChannel->setText(QStringLiteral("Home"));
-        list.TxtChannel->show();
-        list.TxtChannel->setFocus();
+        QVERIFY(list.TxtChannel->hasFocus());
         list.CommitGridEdit();
         QCOMPARE(list.cell(3, ColName), QStringLiteral("Home"));
         QVERIFY(list.TxtChannel->isHidden());

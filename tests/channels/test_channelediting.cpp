@@ -1,0 +1,474 @@
+// Editing the channel list in place with mouse and keys: which editor opens over which cell, the
+// key filters, the Enter walk, Esc, every commit of an open editor, the ">>" column, the caption
+// and the memory-map gesture.
+#include "channels/channellist.h"
+#include "channels/frmchannel.h"
+#include "channels/install.h"
+#include "fixture.h"
+
+#include "core/globals.h"
+#include "core/regions.h"
+#include "mainwindow/mdiform1.h"
+#include "support/scripted.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace zq;
+
+namespace {
+
+constexpr int Programmed = 3;      // a channel with every cell filled
+constexpr int NoTransmit = 4;      // a channel without transmit frequency and encode tone
+constexpr int Empty = 6;           // an empty row
+
+// The list as a window of its own, active, with rows Programmed and NoTransmit filled.
+struct ShownList {
+    ShownList()
+    {
+        list.setRowTexts(Programmed, newChannelTexts(QStringLiteral("435.00000"), QStringLiteral("435.00000")));
+        ChannelRowTexts t = newChannelTexts(QStringLiteral("436.00000"), QString());
+        t[ColTxTone].clear();
+        list.setRowTexts(NoTransmit, t);
+        list.show();
+    }
+    bool active() { return QTest::qWaitForWindowActive(&list); }
+
+    void click(int row, int col, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        QTableWidget *grid = list.ChannelGrid;
+        QTableWidgetItem *it = grid->item(qtRow(row), qtColumn(col));
+        grid->scrollToItem(it);
+        QTest::mouseClick(grid->viewport(), button, mods, grid->visualItemRect(it).center());
+    }
+    // On the grid at (row, col); "\r" is Enter, "\x1b" Esc, "\b" Backspace.
+    void typeOn(int row, int col, const QString &keys)
+    {
+        list.setCurrentCell(row, col);
+        list.ChannelGrid->setFocus();
+        type(keys);
+    }
+    // As the window system delivers keys: to the focus widget, or to a dropped-down list.
+    void type(const QString &keys)
+    {
+        for (QChar c : keys)
+            QTest::keyClick(list.windowHandle(), c.toLatin1());
+    }
+    QWidget *editor() { return list.cellEditing().openEditor(); }
+    QString editorName() { return editor() ? editor()->objectName() : QString(); }
+    QString editorText() { return KeyFilter::textOf(editor()); }
+
+    frmChannel list;
+};
+
+} // namespace
+
+class TestChannelEditing : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        test::resetChannelState();
+        RadioData.fill(addr::EmptyChannelMap, 0x100, 0xFF);
+    }
+    void cleanup()
+    {
+        plugins().dialogs.clear();
+        plugins().modeless.clear();
+    }
+
+    void aClickOnAnEmptyRowOpensItsReceiveEditor_data()
+    {
+        QTest::addColumn<int>("column");
+        for (int col : {1, 3, 5, 8, 10})
+            QTest::addRow("column %d", col) << col;
+    }
+    void aClickOnAnEmptyRowOpensItsReceiveEditor()
+    {
+        QFETCH(int, column);
+        bool dialog = false;
+        plugins().dialogs.insert(QStringLiteral("frmEdit"), [&](QWidget *) { dialog = true; });
+        ShownList s;
+        QVERIFY(s.active());
+        s.click(Empty, column);
+        QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+        QCOMPARE(s.list.cellEditing().openCell(), (GridCell{Empty, ColRxFreq}));
+        QCOMPARE(CurRow, Empty);
+        QCOMPARE(CurCol, int(ColRxFreq));
+        QCOMPARE(s.list.TxtChannel->maxLength(), 9);
+        QVERIFY(s.list.TxtChannel->hasFocus());
+        QApplication::processEvents();
+        QVERIFY(!dialog);
+    }
+
+    // The encode tone of a row without transmit frequency opens that frequency's editor.
+    void theEncodeToneOfARowWithoutTransmitFrequency()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.click(NoTransmit, ColTxTone);
+        QCOMPARE(s.list.cellEditing().openCell(), (GridCell{NoTransmit, ColTxFreq}));
+        s.list.CommitGridEdit();
+        s.typeOn(NoTransmit, ColTxTone, QStringLiteral("\r"));
+        QCOMPARE(s.list.cellEditing().openCell(), (GridCell{NoTransmit, ColTxFreq}));
+        QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+    }
+
+    void keysOnTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("editor");   // empty: none opens
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("openColumn");
+        QTest::newRow("receive: a digit replaces the text") << Programmed << 1 << "1" << "TxtChannel" << "1" << 1;
+        QTest::newRow("receive: a point") << Programmed << 1 << "." << "TxtChannel" << "." << 1;
+        QTest::newRow("receive: a letter does nothing") << Programmed << 1 << "a" << "" << "" << 0;
+        QTest::newRow("receive: a comma does nothing") << Programmed << 1 << "," << "" << "" << 0;
+        QTest::newRow("transmit: a digit") << Programmed << 2 << "5" << "TxtChannel" << "5" << 2;
+        QTest::newRow("name: a letter replaces the text") << Programmed << 3 << "x" << "TxtChannel" << "x" << 3;
+        QTest::newRow("name: a blank") << Programmed << 3 << " " << "TxtChannel" << " " << 3;
+        QTest::newRow("name: Enter keeps the text") << Programmed << 3 << "\r" << "TxtChannel" << "" << 3;
+        QTest::newRow("step: a digit does nothing") << Programmed << 4 << "5" << "" << "" << 0;
+        QTest::newRow("step: Enter opens the list") << Programmed << 4 << "\r" << "CboChannel_1" << "5K" << 4;
+        QTest::newRow("power: Enter") << Programmed << 6 << "\r" << "CboChannel_1" << "High" << 6;
+        QTest::newRow("decode tone: a digit does nothing") << Programmed << 7 << "1" << "" << "" << 0;
+        QTest::newRow("decode tone: Enter opens the tone editor") << Programmed << 7 << "\r" << "CboChannel_0" << "None" << 7;
+        QTest::newRow("an empty tone cell opens nothing") << NoTransmit << 7 << "\r" << "" << "" << 0;
+        QTest::newRow("signalling: Enter") << Programmed << 9 << "\r" << "CboChannel_1" << "Off" << 9;
+        QTest::newRow("empty row: a digit starts the receive frequency") << Empty << 5 << "4" << "TxtChannel" << "4" << 1;
+        QTest::newRow("empty row: a letter only moves there") << Empty << 5 << "q" << "" << "" << 0;
+    }
+    void keysOnTheGrid()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, key);
+        QFETCH(QString, editor);
+        QFETCH(QString, text);
+        QFETCH(int, openColumn);
+        ShownList s;
+        QVERIFY(s.active());
+        if (row == NoTransmit)   // a stored decode tone of type 3 shows empty
+            s.list.setCell(row, ColRxTone, QString());
+        s.typeOn(row, column, key);
+        QCOMPARE(s.editorName(), editor);
+        if (editor.isEmpty()) {
+            QCOMPARE(s.list.currentColumn(), row == Empty ? int(ColRxFreq) : column);
+            return;
+        }
+        QCOMPARE(s.list.cellEditing().openCell(), (GridCell{row, openColumn}));
+        QCOMPARE(s.editorText(), text.isEmpty() ? s.list.cell(row, openColumn) : text);
+        if (editor == QLatin1String("TxtChannel") && key != QLatin1String("\r"))
+            QCOMPARE(s.list.TxtChannel->cursorPosition(), 1);
+    }
+
+    void keysInTheTextEditor_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("receive takes digits, point and comma") << 1 << "4a3-5.,6 x" << "435.,6";
+        QTest::newRow("receive holds nine characters") << 1 << "4350000001" << "435000000";
+        QTest::newRow("Backspace passes") << 1 << "435\b" << "43";
+        QTest::newRow("name takes printable characters") << 3 << "A b~" << "A b~";
+        QTest::newRow("name holds seven characters") << 3 << "Channel1" << "Channel";
+    }
+    void keysInTheTextEditor()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Programmed, column, QStringLiteral("\r"));   // the whole text selected
+        s.type(keys);
+        QCOMPARE(s.list.TxtChannel->text(), text);
+    }
+
+    void enterWalksWithoutOpeningTheNextEditor_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("next");
+        QTest::newRow("receive to transmit") << Programmed << 1 << 2;
+        QTest::newRow("transmit to name") << Programmed << 2 << 3;
+        QTest::newRow("name to step") << Programmed << 3 << 4;
+        QTest::newRow("step to spacing") << Programmed << 4 << 5;
+        QTest::newRow("decode to encode tone") << Programmed << 7 << 8;
+        QTest::newRow("decode tone past an empty encode tone") << NoTransmit << 7 << 9;
+        QTest::newRow("encode tone to signalling") << Programmed << 8 << 9;
+        QTest::newRow("signalling to >>") << Programmed << 9 << 10;
+    }
+    void enterWalksWithoutOpeningTheNextEditor()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, next);
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(row, column, QStringLiteral("\r"));
+        QVERIFY(s.editor());
+        const QString before = s.list.cell(row, column);
+        s.type(QStringLiteral("\r"));
+        QVERIFY(!s.list.cellEditing().isOpen());
+        QVERIFY(s.list.ChannelGrid->hasFocus());
+        QCOMPARE(s.list.currentColumn(), next);
+        QCOMPARE(s.list.currentRow(), row);
+        QCOMPARE(CurCol, next);
+        QCOMPARE(s.list.cell(row, column), before);
+    }
+
+    void enterCommitsWhatWasTyped()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Empty, ColRxFreq, QStringLiteral("446.0075\r"));
+        QCOMPARE(s.list.rowTexts(Empty), newChannelTexts(QStringLiteral("446.00625"), QStringLiteral("446.00625")));
+        QVERIFY(!channelEmptyBit(RadioData, Empty));
+        QCOMPARE(s.list.currentColumn(), int(ColTxFreq));
+        s.type(QStringLiteral("\r\b\r"));   // an emptied transmit entry keeps the old text
+        QCOMPARE(s.list.cell(Empty, ColTxFreq), QStringLiteral("446.00625"));
+        s.type(QStringLiteral("Home\r"));
+        QCOMPARE(s.list.cell(Empty, ColName), QStringLiteral("Home"));
+        QCOMPARE(s.list.currentColumn(), int(ColStep));
+    }
+
+    // The editor is hidden before the entry is validated: a commit started again while the
+    // transmit warning is shown finds nothing open.
+    void theTransmitWarningCannotCommitTwice()
+    {
+        test::ScriptedMessageBoxes boxes;
+        ShownList s;
+        QVERIFY(s.active());
+        boxes.onShow = [&](const MessageRequest &) { s.list.CommitGridEdit(); };
+        s.typeOn(Programmed, ColTxFreq, QStringLiteral("999\r"));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(s.list.cell(Programmed, ColTxFreq), QStringLiteral("489.99500"));
+        QCOMPARE(s.list.currentColumn(), int(ColName));
+    }
+
+    // Esc in the text editor puts the old text back and commits nothing.
+    void escInTheTextEditor_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("an emptied receive text deletes nothing") << Programmed << 1 << "\r\b\x1b";
+        QTest::newRow("a receive text typed into an empty row creates nothing") << Empty << 1 << "446\x1b";
+        QTest::newRow("a transmit edit opened by a digit") << Programmed << 2 << "47\x1b";
+    }
+    void escInTheTextEditor()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, keys);
+        ShownList s;
+        QVERIFY(s.active());
+        const ChannelRowTexts before = s.list.rowTexts(row);
+        const Image image = RadioData;
+        s.typeOn(row, column, keys);
+        QVERIFY(!s.list.cellEditing().isOpen());
+        QVERIFY(s.list.ChannelGrid->hasFocus());
+        QCOMPARE(s.list.rowTexts(row), before);
+        QVERIFY(RadioData == image);
+    }
+
+    void escInTheToneEditorKeepsItOpen()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Programmed, ColRxTone, QStringLiteral("\r67\x1b"));
+        QCOMPARE(s.editorName(), QStringLiteral("CboChannel_0"));
+        QCOMPARE(s.editorText(), QStringLiteral("None"));
+        QCOMPARE(s.list.cell(Programmed, ColRxTone), QStringLiteral("None"));
+    }
+
+    // Typing a tone drops the list down; the keys then go to the list and still pass the filter.
+    void typingATone_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("a CTCSS tone") << "100.0" << "100.0" << "100.0";
+        QTest::newRow("a sixth character is refused") << "100.05" << "100.0" << "100.0";
+        QTest::newRow("D after a digit is refused; 1 is no tone") << "1D" << "1" << "None";
+        QTest::newRow("a DCS code") << "D023N" << "D023N" << "D023N";
+        QTest::newRow("lower case is taken as upper case") << "d023i" << "D023I" << "D023I";
+        QTest::newRow("nothing after the polarity") << "D023N4N" << "D023N" << "D023N";
+        QTest::newRow("N after D and two digits is refused") << "D02N" << "D02" << "D002N";
+        QTest::newRow("a point is refused first and after four characters") << ".1234." << "1234" << "None";
+        QTest::newRow("a second point is refused") << "67..0" << "67.0" << "67.0";
+    }
+    void typingATone()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, committed);
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Programmed, ColRxTone, QStringLiteral("\r"));
+        s.type(keys);
+        QCOMPARE(s.editorText(), text);
+        QVERIFY(s.list.CboChannel[0]->view()->isVisible());
+        QVERIFY(s.list.cellEditing().isOpen());   // the shown list took the focus: no commit
+        s.type(QStringLiteral("\r"));
+        QCOMPARE(s.list.cell(Programmed, ColRxTone), committed);   // a number that is no tone: the text on entry
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(s.list.currentColumn(), int(ColTxTone));
+    }
+
+    void aListEditorWithoutAChoiceWritesTheEmptyText()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.list.setCell(Programmed, ColSignal, QStringLiteral("None"));
+        s.typeOn(Programmed, ColSignal, QStringLiteral("\r"));
+        QCOMPARE(s.list.CboChannel[1]->count(), 4);
+        QCOMPARE(s.list.CboChannel[1]->currentIndex(), -1);
+        s.type(QStringLiteral("\r"));
+        QCOMPARE(s.list.cell(Programmed, ColSignal), QString());
+    }
+
+    // Clicking elsewhere commits into the cell the editor was opened on before the click moves on.
+    void leavingTheEditorCommitsIntoItsCell()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.click(Empty, ColRxFreq);
+        s.type(QStringLiteral("435"));
+        s.click(Empty + 2, ColName);
+        QCOMPARE(s.list.cell(Empty, ColRxFreq), QStringLiteral("435.00000"));
+        QCOMPARE(s.list.cellEditing().openCell(), (GridCell{Empty + 2, ColRxFreq}));
+    }
+
+    void scrollingCommits()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Programmed, ColName, QStringLiteral("Hi"));
+        QScrollBar *bar = s.list.ChannelGrid->verticalScrollBar();
+        bar->setValue(bar->value() + 5);
+        QVERIFY(!s.list.cellEditing().isOpen());
+        QCOMPARE(s.list.cell(Programmed, ColName), QStringLiteral("Hi"));
+    }
+
+    // Every command of the main window commits the open editor first.
+    void aCommandCommitsTheOpenEditor()
+    {
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        channels::install();
+        {
+            MDIForm1 w;
+            frmChannel *list = channelListForm();
+            QVERIFY(list);
+            list->setRowTexts(2, newChannelTexts(QStringLiteral("435.00000"), QStringLiteral("435.00000")));
+            list->setCurrentCell(2, ColName);
+            QTest::keyClick(list->ChannelGrid, Qt::Key_N);
+            QCOMPARE(list->cellEditing().openEditor(), list->TxtChannel);
+            QTest::keyClicks(list->TxtChannel, QStringLiteral("ight"));
+            w.MainBar_ToolClick(QStringLiteral("miRadio Information"));   // a command with no form
+            QVERIFY(!list->cellEditing().isOpen());
+            QCOMPARE(list->cell(2, ColName), QStringLiteral("night"));
+        }
+        plugins().channelList.reset();
+    }
+
+    void theCaptionNamesTheEditedRow_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("channel 1") << 2 << "Channel Information(CH. 1)";
+        QTest::newRow("PA") << int(RowPA) << "Channel Information(CH.  PA)";
+        QTest::newRow("VFO") << int(RowVFO) << "Channel Information(CH.  VFO)";
+    }
+    void theCaptionNamesTheEditedRow()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, caption);
+        ShownList s;
+        QVERIFY(s.active());
+        QCOMPARE(s.list.windowTitle(), QStringLiteral("Channel Information(CH. 0)"));
+        s.typeOn(row, ColName, QStringLiteral("\r"));
+        QCOMPARE(s.list.windowTitle(), caption);
+    }
+
+    void theEditorTakesItsRowsBand()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(2, ColRxFreq, QStringLiteral("\r"));
+        QCOMPARE(s.list.TxtChannel->palette().color(QPalette::Base), QColor(0xFE, 0xFC, 0xF8));
+        s.typeOn(Programmed, ColRxTone, QStringLiteral("\r"));
+        QCOMPARE(s.list.CboChannel[0]->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    // ">>" writes the list into the image and opens the channel edit dialog for its row.
+    void theMoreColumnOpensTheChannelEditDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click") << "click";
+        QTest::newRow("Enter") << "\r";
+        QTest::newRow("Esc") << "\x1b";
+        QTest::newRow("a letter") << "x";
+    }
+    void theMoreColumnOpensTheChannelEditDialog()
+    {
+        QFETCH(QString, how);
+        int openedFor = 0;
+        QString savedName;
+        plugins().dialogs.insert(QStringLiteral("frmEdit"), [&](QWidget *) {
+            openedFor = CurRow;
+            savedName = GetChannelName(RadioData, Programmed);
+        });
+        ShownList s;
+        QVERIFY(s.active());
+        s.list.setCell(Programmed, ColName, QStringLiteral("Base"));
+        if (how == QLatin1String("click"))
+            s.click(Programmed, ColMore);
+        else
+            s.typeOn(Programmed, ColMore, how);
+        QVERIFY(!s.list.cellEditing().isOpen());
+        QTRY_COMPARE(openedFor, Programmed);
+        QCOMPARE(savedName, QStringLiteral("Base   "));
+    }
+
+    void theMemoryMapGesture_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        const int all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        QTest::newRow("Shift, Ctrl and Alt") << all << true;
+        QTest::newRow("without Shift") << (all & ~int(Qt::ShiftModifier)) << false;
+        QTest::newRow("without Ctrl") << (all & ~int(Qt::ControlModifier)) << false;
+        QTest::newRow("without Alt") << (all & ~int(Qt::AltModifier)) << false;
+    }
+    void theMemoryMapGesture()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        QWidget *owner = nullptr;
+        int shown = 0;
+        plugins().modeless.insert(QStringLiteral("frmMemoryMap"), [&](QWidget *o) {
+            owner = o;
+            ++shown;
+        });
+        ShownList s;
+        QVERIFY(s.active());
+        s.click(Programmed, ColName, Qt::RightButton, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shown, opens ? 1 : 0);
+        if (opens)
+            QCOMPARE(owner, &s.list);   // the main window when there is one
+        QVERIFY(!s.list.cellEditing().isOpen());
+    }
+};
+
+QTEST_MAIN(TestChannelEditing)
+#include "test_channelediting.moc"
