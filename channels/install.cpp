@@ -2,6 +2,7 @@
 
 #include "channellist.h"
 #include "frmedit.h"
+#include "frmmemorymap.h"
 
 #include "mainwindow/plugins.h"
 
@@ -14,6 +15,8 @@ void install()
         frmEdit dialog(loadChannelList(), owner);
         dialog.exec();
     };
+    plugins().dialogs[QStringLiteral("frmMemoryMap")] = frmMemoryMap::showModal;
+    plugins().modeless[QStringLiteral("frmMemoryMap")] = frmMemoryMap::showModeless;
 }
 
 } // namespace zq::channels
