@@ -1,11 +1,10 @@
 #pragma once
 // What a typed character does in the boxes a channel is edited in, decided without a widget:
 // the box passes in the character and its text, and acts on the outcome. Characters are those a
-// key produces; Enter is '\r', Backspace '\b' and Esc '\x1b'. Keys that produce no character
-// (arrows, Delete, Tab) never reach these rules.
+// key produces (keyfilter.h: Enter KeyEnter, Backspace KeyBackspace, Esc KeyEsc). Keys that
+// produce no character (arrows, Delete, Tab) never reach these rules.
 
-#include <QChar>
-#include <QString>
+#include "mainwindow/keyfilter.h"
 
 namespace zq {
 
@@ -23,10 +22,6 @@ struct KeyOutcome {
     bool dropDown = false;   // the tone box opens its list first
     bool operator==(const KeyOutcome &) const = default;
 };
-
-inline constexpr char16_t KeyEnter = u'\r';
-inline constexpr char16_t KeyBackspace = u'\b';
-inline constexpr char16_t KeyEsc = u'\x1b';
 
 // A tone box, `text` its text before the key: digits up to five characters ("254.1") or, after a
 // "D", four; one "." after one to three characters; "D" only in place of the whole text; "N" or

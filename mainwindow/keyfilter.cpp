@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 
 namespace zq {
@@ -40,13 +41,13 @@ TypedKey TypedKey::from(const QKeyEvent *event)
     switch (k.key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        k.ch = QChar(13);
+        k.ch = QChar(KeyEnter);
         break;
     case Qt::Key_Escape:
-        k.ch = QChar(27);
+        k.ch = QChar(KeyEsc);
         break;
     case Qt::Key_Backspace:
-        k.ch = QChar(8);
+        k.ch = QChar(KeyBackspace);
         break;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -66,6 +67,18 @@ TypedKey TypedKey::character(QChar c)
     k.ch = c;
     k.key = c.toUpper().unicode();
     return k;
+}
+
+// As QKeyEvent::matches compares a key with the platform's bindings.
+bool TypedKey::isEditingCommand() const
+{
+    const auto held = modifiers & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    const QKeySequence typed(QKeyCombination(held, Qt::Key(key)));
+    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
+                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
+        if (QKeySequence::keyBindings(k).contains(typed))
+            return true;
+    return false;
 }
 
 KeyFilter::KeyFilter(QWidget *box, KeyRule rule) : QObject(box), m_box(box), m_combo(qobject_cast<QComboBox *>(box)), m_rule(std::move(rule))
@@ -108,7 +121,7 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     if (!m_box)
         return false;
     if (watched == m_box && event->type() == QEvent::KeyPress)
-        return typed(TypedKey::from(static_cast<QKeyEvent *>(event)), false);
+        return typed(TypedKey::from(static_cast<QKeyEvent *>(event)), nullptr);
 
     // Only pointers are compared before the event is known to be a key: the box and its list get
     // other events while they are destroyed.
@@ -131,10 +144,10 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         return movesInList(k.key) && moveInList(key);
     if (k.isEnter() || k.isEsc())
         m_combo->hidePopup();
-    return typed(k, true);
+    return typed(k, key);
 }
 
-bool KeyFilter::typed(const TypedKey &key, bool fromList)
+bool KeyFilter::typed(const TypedKey &key, QKeyEvent *fromList)
 {
     const KeyVerdict v = m_rule ? m_rule(key, textOf(m_box), allSelected(m_box)) : KeyVerdict::pass();
     if (!m_box || m_box->isHidden())
@@ -149,12 +162,12 @@ bool KeyFilter::typed(const TypedKey &key, bool fromList)
             line->insert(QString(v.ch));
         break;
     case KeyVerdict::Pass:
+        // The box's own handling of a key the list got is its line edit's: it types, deletes,
+        // pastes as it would with the list closed.
         if (!fromList)
             consumed = false;
-        else if (line && key.isBackspace())
-            line->backspace();
-        else if (line && !key.ch.isNull() && key.ch.unicode() >= 32)
-            line->insert(QString(key.ch));
+        else if (line)
+            QCoreApplication::sendEvent(line, fromList);
         break;
     }
     if (m_combo) {
@@ -173,8 +186,17 @@ bool KeyFilter::moveInList(QKeyEvent *event)
     QCoreApplication::sendEvent(list, event);
     m_forwarding = false;
     const QModelIndex at = list->currentIndex();
-    if (at.isValid())
-        m_combo->lineEdit()->setText(m_combo->itemText(at.row()));
+    if (!at.isValid())
+        return true;
+    // The entry moved to is chosen, as a click on it would choose it: the box's own choice
+    // handling runs. Its text is set as well, since the typed text may differ from the entry that
+    // was already current.
+    const int row = at.row();
+    const QString text = m_combo->itemText(row);
+    m_combo->setCurrentIndex(row);
+    m_combo->lineEdit()->setText(text);
+    emit m_combo->activated(row);
+    emit m_combo->textActivated(text);
     return true;
 }
 

@@ -6,7 +6,8 @@
 // editable combo box the filter takes them from the list and types them into the box through the
 // same rule, so typing goes on while the list is shown; Enter then closes the list without taking
 // its highlighted entry (the typed text stays), and the cursor keys copy the entry they move to
-// into the box. A non-editable combo box keeps Qt's own list keys.
+// into the box and choose it, as a click on it would. A non-editable combo box keeps Qt's own list
+// keys.
 
 #include <QChar>
 #include <QObject>
@@ -21,6 +22,11 @@ class QWidget;
 
 namespace zq {
 
+// The character codes of the keys that type no visible character but still count as typed.
+inline constexpr char16_t KeyBackspace = u'\b';
+inline constexpr char16_t KeyEnter = u'\r';
+inline constexpr char16_t KeyEsc = u'\x1b';
+
 // A key press as the rules see it: its character code as the system counts it (Enter 13, Esc 27,
 // Backspace 8, printable characters and control codes), or a null character for keys that type
 // nothing (cursor keys, Tab, Delete, function keys); the Qt key and modifiers for rules that need
@@ -33,11 +39,13 @@ struct TypedKey {
     static TypedKey from(const QKeyEvent *event);
     static TypedKey character(QChar c);   // a key that types `c` (for rules and their tests)
 
-    bool isEnter() const { return ch == QChar(13); }
-    bool isEsc() const { return ch == QChar(27); }
-    bool isBackspace() const { return ch == QChar(8); }
+    bool isEnter() const { return ch == QChar(KeyEnter); }
+    bool isEsc() const { return ch == QChar(KeyEsc); }
+    bool isBackspace() const { return ch == QChar(KeyBackspace); }
     bool isDigit() const { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
     bool isPrintable() const { return ch.unicode() >= 32 && ch.unicode() <= 126; }   // codes 32 to 126
+    // Paste, copy, cut, select all, undo or redo: keys that type a control code but edit the text.
+    bool isEditingCommand() const;
 };
 
 // What a rule makes of a key.
@@ -60,6 +68,7 @@ struct KeyVerdict {
         v.dropDown = true;
         return v;
     }
+    bool operator==(const KeyVerdict &) const = default;
 };
 
 // `text` is the box's text before the key; `allSelected` whether the whole of it is selected (an
@@ -69,8 +78,9 @@ using KeyRule = std::function<KeyVerdict(const TypedKey &key, const QString &tex
 class KeyFilter : public QObject {
     Q_OBJECT
 public:
-    // `box` is a QLineEdit or a QComboBox; the filter lives as long as the box. An editable combo
-    // box loses its inline completer, which would type text that the rule never saw.
+    // `box` is a QLineEdit or a QComboBox, or another control whose keys the rule only passes or
+    // drops (a check box); the filter lives as long as the box. An editable combo box loses its
+    // inline completer, which would type text that the rule never saw.
     KeyFilter(QWidget *box, KeyRule rule);
 
     void setRule(KeyRule rule) { m_rule = std::move(rule); }
@@ -85,7 +95,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool typed(const TypedKey &key, bool fromList);
+    // `fromList`: the key as the dropped-down list got it, or null for a key typed on the box.
+    bool typed(const TypedKey &key, QKeyEvent *fromList);
     bool moveInList(QKeyEvent *event);
     void highlightTypedEntry();
 
