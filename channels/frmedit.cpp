@@ -1,6 +1,7 @@
 #include "frmedit.h"
 
 #include "channeledit.h"
+#include "channelkeys.h"
 #include "channeltexts.h"
 #include "frmchannel.h"
 #include "typedkeys.h"
@@ -10,6 +11,7 @@
 #include "core/seams.h"
 #include "core/strings.h"
 #include "core/tones.h"
+#include "mainwindow/keyfilter.h"
 #include "mainwindow/twips.h"
 
 #include <QAbstractItemView>
@@ -99,52 +101,6 @@ void fill(QComboBox *box, const QStringList &items)
     box->addItems(items);
 }
 
-// Keys that edit a text rather than type into it (paste, undo, ...) are the box's own business.
-bool isEditingCommand(const QKeyEvent *event)
-{
-    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Copy, QKeySequence::Cut,
-                                        QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo})
-        if (event->matches(k))
-            return true;
-    return false;
-}
-
-// The character a key types, as the rules of typedkeys.h see it, or none for keys that type
-// nothing.
-QChar typedCharacter(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(KeyEnter);
-    case Qt::Key_Escape:
-        return QChar(KeyEsc);
-    case Qt::Key_Backspace:
-        return QChar(KeyBackspace);
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-        return QChar();
-    default:
-        return event->text().isEmpty() ? QChar() : event->text().front();
-    }
-}
-
-// While a tone list is dropped it has the keyboard; what types into the box goes on to the box.
-bool typesIntoBox(const QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        return !event->text().isEmpty();
-    }
-}
-
 void setButtonFace(QWidget *w, bool buttonFace)
 {
     QPalette p = w->palette();
@@ -205,6 +161,7 @@ void frmEdit::buildControls()
         box->setObjectName(QLatin1String(boxNames[i]));
         box->setFixedSize(twips(ControlWidthTwips), twips(TextHeightTwips));
         box->installEventFilter(this);
+        filterKeys(box);
         grid->addWidget(box, i, 1);
         *boxes[i] = box;
     }
@@ -224,12 +181,8 @@ void frmEdit::buildControls()
         box->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         box->setFixedSize(twips(listWidths[i]), twips(ListHeightTwips));
         box->installEventFilter(this);
-        if (isToneBox(i)) {
-            box->setEditable(true);
-            box->setInsertPolicy(QComboBox::NoInsert);
-            box->setCompleter(nullptr);
-            box->view()->installEventFilter(this);
-        }
+        box->setEditable(isToneBox(i));
+        filterKeys(box);
         connect(box, &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
         Combo1[i] = box;
         if (i < CodeList)
@@ -253,6 +206,7 @@ void frmEdit::buildControls()
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         box->setFixedSize(twips(CheckWidthTwips), twips(CheckHeightTwips));
         box->installEventFilter(this);
+        filterKeys(box);
         connect(box, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
         (inFrame3 ? inFrame : checks)->addWidget(box);
         Check1[i] = box;
@@ -524,15 +478,6 @@ bool frmEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_closing)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        for (int i : {ToneDecode, ToneEncode}) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (watched == Combo1[i]->view() && typesIntoBox(key)) {
-                QCoreApplication::sendEvent(Combo1[i], key);
-                return true;
-            }
-        }
-    }
     QWidget *w = controlOf(watched);
     if (!w)
         return QDialog::eventFilter(watched, event);
@@ -549,61 +494,61 @@ bool frmEdit::eventFilter(QObject *watched, QEvent *event)
             leaveControl(w);
         break;
     }
-    case QEvent::KeyPress:
-        if (filterKey(w, static_cast<QKeyEvent *>(event)))
-            return true;
-        break;
     default:
         break;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-bool frmEdit::filterKey(QWidget *w, QKeyEvent *event)
+void frmEdit::filterKeys(QWidget *box)
 {
-    if (isEditingCommand(event))
-        return false;
-    const QChar c = typedCharacter(event);
-    if (c.isNull())
-        return false;
-    QLineEdit *text = qobject_cast<QLineEdit *>(w);
-    auto *list = qobject_cast<QComboBox *>(w);
-    if (list && list->isEditable())
-        text = list->lineEdit();
-    KeyOutcome o;
-    if (w == txtRXFreq || w == txtTxFreq)
-        o = frequencyBoxKey(c, int(text->text().size()), text->hasSelectedText(), w == txtTxFreq);
-    else if (w == txtAlias)
-        o = nameBoxKey(c, int(text->text().size()), text->hasSelectedText());
-    else if (list && list->isEditable())
-        o = toneBoxKey(c, text->text(), text->hasSelectedText() && text->selectedText() == text->text());
-    else if (list)
-        o = listBoxKey(c);
-    else
-        o = checkBoxKey(c);
+    new KeyFilter(box, [this, box](const TypedKey &key, const QString &text, bool allSelected) {
+        return boxKey(box, key, text, allSelected);
+    });
+}
 
-    switch (o.action) {
+KeyVerdict frmEdit::boxKey(QWidget *box, const TypedKey &key, const QString &text, bool allSelected)
+{
+    // Paste, undo and the like are the box's own; a pasted name is filtered as it changes.
+    if (key.ch.isNull() || key.isEditingCommand())
+        return KeyVerdict::pass();
+    const QChar c = key.ch;
+    const QLineEdit *line = KeyFilter::lineOf(box);
+    const bool hasSelection = line && line->hasSelectedText();
+    std::optional<KeyOutcome> o;
+    if (box == txtRXFreq || box == txtTxFreq) {
+        o = frequencyBoxKey(c, int(text.size()), hasSelection, box == txtTxFreq);
+    } else if (box == txtAlias) {
+        o = nameBoxKey(c, int(text.size()), hasSelection);
+    } else if (box == Combo1[ToneDecode] || box == Combo1[ToneEncode]) {
+        o = editingKey(c);
+        if (!o)
+            return toneBoxKey(key, text, allSelected);
+    } else if (qobject_cast<QComboBox *>(box)) {
+        o = listBoxKey(c);
+    } else {
+        o = checkBoxKey(c);
+    }
+
+    switch (o->action) {
     case KeyAction::Pass:
-        return false;
+        return KeyVerdict::pass();
     case KeyAction::Drop:
         break;
-    case KeyAction::Insert:
-        // Typed before the list opens: opening it would drop the selection the key replaces.
-        text->insert(o.insert);
-        if (o.dropDown && !list->view()->isVisible())
-            list->showPopup();
-        break;
     case KeyAction::NextControl:
+        // A tone list that a refused key dropped down closes first: the focus leaves the box.
+        if (auto *list = qobject_cast<QComboBox *>(box); list && list->view()->isVisible())
+            list->hidePopup();
         focusNextChild();
         break;
     case KeyAction::Restore:
-        if (list)
-            setToneText(list == Combo1[ToneDecode] ? ToneDecode : ToneEncode, OldText);
+        if (box == txtAlias)
+            txtAlias->setText(OldText);
         else
-            text->setText(OldText);
+            setToneText(box == Combo1[ToneDecode] ? ToneDecode : ToneEncode, OldText);
         break;
     }
-    return true;
+    return KeyVerdict::drop();
 }
 
 void frmEdit::keyPressEvent(QKeyEvent *event)

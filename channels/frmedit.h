@@ -18,6 +18,8 @@ class QPushButton;
 namespace zq {
 
 class frmChannel;
+struct KeyVerdict;
+struct TypedKey;
 
 class frmEdit : public QDialog {
     Q_OBJECT
@@ -67,7 +69,9 @@ private:
     // Focus entry and exit, as the boxes' rules name them.
     void gotFocus(QWidget *w);
     void leaveControl(QWidget *w);
-    bool filterKey(QWidget *w, QKeyEvent *event);
+    // Every box's typed keys pass boxKey; Enter, "l" in a frequency box and Esc are the dialog's.
+    void filterKeys(QWidget *box);
+    KeyVerdict boxKey(QWidget *box, const TypedKey &key, const QString &text, bool allSelected);
     void validateTone(int index);
 
     void Combo1_Click(int index);

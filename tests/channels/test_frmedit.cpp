@@ -597,6 +597,39 @@ private slots:
         QCOMPARE(e.focus(), e.combo(5));
     }
 
+    // Keys as the window system delivers them while a tone list is dropped down: Enter keeps the
+    // typed text and moves on, Esc restores, a cursor key chooses its entry as a click does.
+    void keysWhileTheToneListIsDown()
+    {
+        Opened e(Row);
+        QComboBox *decode = e.combo(3);
+        const auto key = [&](int k) { QTest::keyClick(e.d->windowHandle(), Qt::Key(k)); };
+        e.choose(11, QStringLiteral("1"));
+        e.enter(decode);
+        key('6');
+        QVERIFY(decode->view()->isVisible());
+        key('7');
+        QCOMPARE(decode->currentText(), QStringLiteral("67"));
+        key(Qt::Key_Return);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(e.focus(), e.combo(4));
+        QCOMPARE(e.text(3), QStringLiteral("67.0"));
+        QCOMPARE(e.text(11), QStringLiteral("1"));   // a typed tone is no click
+
+        e.enter(decode);
+        key('7');
+        key(Qt::Key_Down);   // from "71.9", the first entry the typing led to
+        QCOMPARE(decode->currentText(), QStringLiteral("74.4"));
+        QCOMPARE(e.text(11), QStringLiteral("5"));   // the click put the stored code back
+
+        key('1');
+        QVERIFY(decode->view()->isVisible());
+        key(Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(decode->currentText(), QStringLiteral("67.0"));
+        QCOMPARE(e.focus(), decode);
+    }
+
     void listAndCheckBoxKeys()
     {
         Opened e(Row);

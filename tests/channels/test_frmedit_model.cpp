@@ -1,6 +1,7 @@
 // What the channel edit dialog decides without widgets: the squelch modes on offer, the code list
 // over the occupancy maps with the stored position, the record fields it keeps itself, the texts
-// it hands to the list, and the key rules of its boxes.
+// it hands to the list, and the key rules of its boxes (the tone rule it shares with the list is
+// test_channelkeys').
 #include "channels/channeledit.h"
 #include "channels/typedkeys.h"
 #include "fixture.h"
@@ -14,12 +15,10 @@ using namespace zq;
 using test::recordBytes;
 using test::setRecord;
 
-Q_DECLARE_METATYPE(zq::KeyOutcome)
-
 namespace zq {
 char *toString(const KeyOutcome &o)
 {
-    return QTest::toString(QStringLiteral("action %1 insert '%2' dropDown %3").arg(int(o.action)).arg(o.insert).arg(o.dropDown));
+    return QTest::toString(QStringLiteral("action %1").arg(int(o.action)));
 }
 } // namespace zq
 
@@ -34,10 +33,9 @@ void defineEntries(int base, int bytes, const QList<int> &defined)
         map.setBit(e, false);
 }
 
-KeyOutcome pass() { return {KeyAction::Pass, QChar(), false}; }
-KeyOutcome drop(bool dropDown = false) { return {KeyAction::Drop, QChar(), dropDown}; }
-KeyOutcome next() { return {KeyAction::NextControl, QChar(), false}; }
-KeyOutcome insert(char c, bool dropDown = true) { return {KeyAction::Insert, QLatin1Char(c), dropDown}; }
+KeyOutcome pass() { return {KeyAction::Pass}; }
+KeyOutcome drop() { return {KeyAction::Drop}; }
+KeyOutcome next() { return {KeyAction::NextControl}; }
 
 } // namespace
 
@@ -249,44 +247,6 @@ private slots:
         QCOMPARE(saved, test::rowOf({"435.32500", "435.32500", "AB", "5K", "25K", "High", "None", "None", "Off"}));
         const ChannelRowTexts whole = test::rowOf({"435.32500", "430.32500", "", "5K", "25K", "High", "67.0", "D023N", "DTMF"});
         QCOMPARE(savedEditTexts(whole), whole);
-    }
-
-    void toneKeys_data()
-    {
-        QTest::addColumn<QChar>("key");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<KeyOutcome>("outcome");
-        QTest::newRow("digit into an empty box") << QChar('1') << "" << false << insert('1');
-        QTest::newRow("fifth character of a CTCSS tone") << QChar('1') << "254." << false << insert('1');
-        QTest::newRow("sixth character") << QChar('1') << "254.1" << false << drop(true);
-        QTest::newRow("digit replaces the whole text") << QChar('1') << "254.1" << true << insert('1');
-        QTest::newRow("fourth character of a DCS code") << QChar('3') << "D02" << false << insert('3');
-        QTest::newRow("digit after D and three digits") << QChar('3') << "D023" << false << drop(true);
-        QTest::newRow("d upper-cased into an empty box") << QChar('d') << "" << false << insert('D');
-        QTest::newRow("D after a tone at the caret") << QChar('d') << "67.0" << false << drop(true);
-        QTest::newRow("D over the whole text") << QChar('D') << "67.0" << true << insert('D');
-        QTest::newRow("n after D and three digits") << QChar('n') << "D123" << false << insert('N');
-        QTest::newRow("I after D and three digits") << QChar('I') << "D123" << false << insert('I');
-        QTest::newRow("N after D and two digits") << QChar('N') << "D12" << false << drop(true);
-        QTest::newRow("N after a CTCSS text") << QChar('N') << "1234" << false << drop(true);
-        QTest::newRow("point after one digit") << QChar('.') << "6" << false << insert('.', false);
-        QTest::newRow("point after three digits") << QChar('.') << "254" << false << insert('.', false);
-        QTest::newRow("point in an empty box") << QChar('.') << "" << false << drop();
-        QTest::newRow("point after four characters") << QChar('.') << "2541" << false << drop();
-        QTest::newRow("second point") << QChar('.') << "25.4" << false << drop();
-        QTest::newRow("letter") << QChar('x') << "" << false << drop();
-        QTest::newRow("Enter") << QChar(KeyEnter) << "67.0" << false << next();
-        QTest::newRow("Esc") << QChar(KeyEsc) << "67" << false << KeyOutcome{KeyAction::Restore, QChar(), false};
-        QTest::newRow("Backspace") << QChar(KeyBackspace) << "67" << false << pass();
-    }
-    void toneKeys()
-    {
-        QFETCH(QChar, key);
-        QFETCH(QString, text);
-        QFETCH(bool, selected);
-        QFETCH(KeyOutcome, outcome);
-        QCOMPARE(toneBoxKey(key, text, selected), outcome);
     }
 
     void boxKeys()
