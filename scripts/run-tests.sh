@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything twice (plain, and with the address and
-# undefined-behaviour sanitizers) and runs every test in both builds, then fuzzes the
-# data-file decoder for a bounded time.
+# Installs what is missing, builds and runs every test suite, builds the suites about bytes
+# (files, images, channel records, the radio's replies) again with the address and
+# undefined-behaviour sanitizers and runs them there too, then fuzzes the data-file decoder for
+# a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -16,7 +17,7 @@ run_build() {   # dir, extra cmake args...
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-run_build build -DCMAKE_BUILD_TYPE=Release
+run_build build-ci -DCMAKE_BUILD_TYPE=Release -DZQ_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
 
