@@ -146,7 +146,9 @@ int Decimal::compareScaled(qint64 units, int scale) const
     return s.rest == Rest::Zero ? 0 : 1;
 }
 
-std::optional<Decimal> readLeadingNumber(const QString &text)
+namespace {
+
+std::optional<Decimal> readLeading(const QString &text, bool radixPrefixes)
 {
     QByteArray s;
     s.reserve(text.size());
@@ -156,7 +158,7 @@ std::optional<Decimal> readLeadingNumber(const QString &text)
         s.append(c.unicode() < 0x80 ? char(c.unicode()) : '\x7f');
     }
     int pos = 0;
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'h' || s[1] == 'H' || s[1] == 'o' || s[1] == 'O')) {
+    if (radixPrefixes && s.size() >= 2 && s[0] == '&' && (s[1] == 'h' || s[1] == 'H' || s[1] == 'o' || s[1] == 'O')) {
         const int base = (s[1] == 'h' || s[1] == 'H') ? 16 : 8;
         quint64 v = 0;
         for (pos = 2; pos < s.size(); ++pos) {
@@ -175,6 +177,18 @@ std::optional<Decimal> readLeadingNumber(const QString &text)
     if (!parseDecimalPrefix(s, pos, d, true))
         return std::nullopt;
     return d;
+}
+
+} // namespace
+
+std::optional<Decimal> readLeadingNumber(const QString &text)
+{
+    return readLeading(text, false);
+}
+
+std::optional<Decimal> readSettingNumber(const QString &text)
+{
+    return readLeading(text, true);
 }
 
 std::optional<Decimal> readLocaleNumber(const QString &text)

@@ -36,9 +36,14 @@ struct Decimal {
 
 // The leading number of a text, read the way a typed number is read everywhere in the program:
 // blanks, tabs and line feeds anywhere are ignored, then an optional sign, digits, "." and
-// digits, and an optional exponent (E or D); "&h" and "&o" introduce hexadecimal and octal
-// integers. A text with no number reads as 0. Empty when the exponent or the integer overflows.
+// digits, and an optional exponent (E or D). A text with no number reads as 0. Empty when the
+// exponent overflows.
 std::optional<Decimal> readLeadingNumber(const QString &text);
+
+// The same reading for a value from the settings store, where "&h" and "&o" also introduce
+// hexadecimal and octal integers (the form a numeric setting comes back in). Empty when the
+// integer overflows 32 bits.
+std::optional<Decimal> readSettingNumber(const QString &text);
 
 // A whole text read in the user's number format (its decimal and grouping separators, blanks
 // around it allowed). Empty when the text is not a number.

@@ -13,7 +13,7 @@ namespace {
 
 std::optional<qint64> leadingWholeNumber(const QString &text)
 {
-    const auto number = readLeadingNumber(text);
+    const auto number = readSettingNumber(text);
     if (!number)
         return std::nullopt;
     return number->roundedHalfEven(0);

@@ -38,6 +38,7 @@ private slots:
         QTest::newRow("zero") << 0x31 << "0" << "400.00000" << "400.00000" << false;
         QTest::newRow("negative") << 0x31 << "-446" << "400.00000" << "400.00000" << false;
         QTest::newRow("letters") << 0x31 << "abc" << "400.00000" << "400.00000" << false;
+        QTest::newRow("a hexadecimal prefix is no decimal number") << 0x31 << "&h1BE" << "400.00000" << "400.00000" << false;
         QTest::newRow("leading number") << 0x31 << "446.5MHz" << "446.50000" << "446.50000" << false;
         QTest::newRow("blanks inside") << 0x31 << " 4 46.0\t1" << "446.01000" << "446.01000" << false;
         QTest::newRow("nan reads as no number") << 0x31 << "nan" << "400.00000" << "400.00000" << false;
