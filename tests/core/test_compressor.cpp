@@ -3,6 +3,7 @@
 #include "core/datafile.h"
 #include "core/defaults.h"
 #include "core/globals.h"
+#include "support/scripted.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -204,6 +205,10 @@ private slots:
                 QCOMPARE(data, before);
         }
     }
+
+private:
+    // The default image reads the settings store; keep every test of this suite off the user's.
+    test::TempSettings settings;
 };
 
 QTEST_GUILESS_MAIN(TestCompressor)

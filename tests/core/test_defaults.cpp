@@ -368,6 +368,10 @@ private slots:
         InitFactoryChannels();
         QCOMPARE(RadioData.toByteArray().mid(addr::MemoryChannels, 32 * addr::ChannelRecordSize), c03);
     }
+
+private:
+    // The default image reads the settings store; keep every test of this suite off the user's.
+    test::TempSettings settings;
 };
 
 QTEST_GUILESS_MAIN(TestDefaults)

@@ -58,17 +58,37 @@ public:
     QList<Asked> asked;
 };
 
-// Points the INI settings store at a fresh temporary folder for the fixture's life.
+// Points the INI settings store at a fresh temporary folder for the fixture's life; at its end
+// the store goes back to where it pointed before (an enclosing fixture's folder, if any).
 class TempSettings {
 public:
-    TempSettings()
+    TempSettings() : previous(current())
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        point(dir.path());
     }
+    ~TempSettings()
+    {
+        if (!previous.isEmpty())
+            point(previous);
+    }
+    TempSettings(const TempSettings &) = delete;
+    TempSettings &operator=(const TempSettings &) = delete;
     QString path() const { return dir.path(); }
 
 private:
+    static QString &current()
+    {
+        static QString path;
+        return path;
+    }
+    static void point(const QString &path)
+    {
+        current() = path;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+    }
+
     QTemporaryDir dir;
+    QString previous;
 };
 
 } // namespace zq::test
