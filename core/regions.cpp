@@ -19,7 +19,7 @@ const QList<Region> &regionTable()
         {0x0210, 0x0215, "StartingPassword", O::FunctionSettings, F::Defaults},
         {0x0216, 0x021F, "", O::NoField, F::Zero},
         {0x0220, 0x022F, "FunctionSettings", O::FunctionSettings, F::Defaults},
-        {0x0230, 0x023F, "FunctionSettings", O::FunctionSettings, F::Defaults},   // bit 2 of 0x0230 and 0x0232: DTMF
+        {0x0230, 0x023F, "FunctionSettings", O::FunctionAndSignalling, F::Defaults},   // bit 2 of 0x0230 and 0x0232: DTMF
         {0x0240, 0x025F, "", O::NoField, F::Zero},
         {0x0260, 0x027F, "ChannelRecord PB", O::ChannelEditing, F::Zero},
         {0x0280, 0x029F, "ChannelRecord PA", O::ChannelEditing, F::Zero},

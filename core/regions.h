@@ -65,7 +65,9 @@ constexpr int ChannelRecordSize = 32;
 
 namespace zq {
 
-enum class RegionOwner { RadioLink, RadioDataCore, ChannelEditing, FunctionSettings, Signalling, NoField };
+// FunctionAndSignalling: function setup and the DTMF dialog share the region, each changing only
+// its own bits.
+enum class RegionOwner { RadioLink, RadioDataCore, ChannelEditing, FunctionSettings, Signalling, FunctionAndSignalling, NoField };
 enum class RegionFill { Zero, FF, Defaults };   // Defaults: the default image writes individual values
 
 struct Region {

@@ -63,7 +63,10 @@ QString plainCaption(QString caption)
 
 } // namespace
 
-MainBar::MainBar(QMainWindow *window) : QObject(window), m_window(window) {}
+MainBar::MainBar(QMainWindow *window) : QObject(window), m_window(window)
+{
+    setObjectName(QStringLiteral("MainBar"));
+}
 
 QAction *MainBar::makeTool(const QString &band, const LayoutTool &t, QObject *owner)
 {

@@ -144,6 +144,8 @@ private slots:
         QVERIFY(!w.panelText(2).isEmpty());
         QCOMPARE(w.panelText(3), QStringLiteral("COM1"));
         QCOMPARE(w.panelText(4), QStringLiteral("ZQ-731"));
+        for (const char *name : {"MainBar", "PicClone", "MSBar", "PrgClone", "Tree0"})
+            QVERIFY2(w.findChild<QObject *>(QLatin1String(name)), name);
 
         QVERIFY(checked(w, "miView", "miTreeView"));
         QVERIFY(checked(w, "miView", "miToolBar"));
