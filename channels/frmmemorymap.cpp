@@ -231,7 +231,7 @@ void frmMemoryMap::buildCellEditing()
     GridEdit::Column hex;
     hex.editor = txtMemory;
     hex.gridKey = [](const TypedKey &key) {
-        if (key.isEnter())
+        if (key.isEnter() || key.isKeypadSeparator())
             return GridKeyAction::open();
         // Esc goes on to the dialog, which closes as Cancel does.
         if (key.ch.isNull() || key.isEsc())

@@ -42,6 +42,8 @@ struct TypedKey {
     bool isEnter() const { return ch == QChar(KeyEnter); }
     bool isEsc() const { return ch == QChar(KeyEsc); }
     bool isBackspace() const { return ch == QChar(KeyBackspace); }
+    // The numeric keypad's separator key (a comma on the keypad).
+    bool isKeypadSeparator() const { return key == Qt::Key_Comma && modifiers.testFlag(Qt::KeypadModifier); }
     bool isDigit() const { return ch >= QLatin1Char('0') && ch <= QLatin1Char('9'); }
     bool isPrintable() const { return ch.unicode() >= 32 && ch.unicode() <= 126; }   // codes 32 to 126
     // Paste, copy, cut, select all, undo or redo: keys that type a control code but edit the text.

@@ -109,8 +109,8 @@ private slots:
         plugins().modeless.clear();
     }
 
-    // What an edit commits, and which byte a cell stands for; the original rule read any
-    // character above "9" as its code minus 55, so "1G" would have become 0x20.
+    // What an edit commits, and which byte a cell stands for; reading any character above "9"
+    // as its code minus 55 would turn "1G" into 0x20, so such a cell stands for no byte.
     void cellRules_data()
     {
         QTest::addColumn<QString>("text");
@@ -216,6 +216,27 @@ private slots:
         QCOMPARE(s.cell(0x0100), cell);
         QCOMPARE(s.current(), current);
         QVERIFY(s.map.msgMemory->hasFocus());
+    }
+
+    // The keypad's separator key opens the editor as Enter does; the comma of the main keyboard
+    // is no hexadecimal digit and opens nothing.
+    void separatorKey_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("keypad separator") << int(Qt::KeypadModifier) << true;
+        QTest::newRow("main keyboard comma") << int(Qt::NoModifier) << false;
+    }
+    void separatorKey()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        ShownMap s;
+        QVERIFY(s.active());
+        s.typeAt(0x0100, QString());
+        QTest::keyClick(s.map.windowHandle(), Qt::Key_Comma, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(s.editing(), opens);
+        QCOMPARE(s.cell(0x0100), QStringLiteral("03"));
     }
 
     // Two bytes edited, one of them the model-code mirror: OK writes exactly those and brings
