@@ -35,7 +35,8 @@ namespace {
 
 constexpr int DialogWidthTwips = 8160;
 constexpr int DialogHeightTwips = 6930;
-constexpr int LabelColumnTwips = 2400;   // from the frame's edge to the controls at 2520
+constexpr int FirstColumnLeftTwips = 120;   // Label1(13), the widest label
+constexpr int LabelColumnTwips = 2400;      // from there to the controls at 2520
 constexpr int LabelGapTwips = 225;
 constexpr int ControlWidthTwips = 1335;
 constexpr int CodeGapTwips = 465;        // from the controls' right edge to Frame3
@@ -48,6 +49,13 @@ constexpr int ListHeightTwips = 300;
 constexpr int CheckLeftTwips = 4800;
 constexpr int CheckWidthTwips = 2175;
 constexpr int CheckHeightTwips = 255;
+constexpr int CheckTopTwips = 315;            // Check1(0); Check1(1) and Check1(2) follow at the pitch
+constexpr int CheckPitchTwips = 525;
+constexpr int FirstRowTopTwips = 265;         // txtRXFreq, the top of the first row
+constexpr int Frame3TopTwips = 1920;
+constexpr int InFrameCheckLeftTwips = 480;    // Check1(3) and Check1(4) within Frame3
+constexpr int InFrameCheckTopTwips = 360;
+constexpr int InFrameCheckPitchTwips = 480;
 constexpr int ButtonHeightTwips = 375;
 constexpr int OkLeftTwips = 4560;
 constexpr int CancelLeftTwips = 6240;
@@ -136,7 +144,10 @@ void frmEdit::buildControls()
     Frame2->setObjectName(QStringLiteral("Frame2"));
     outer->addWidget(Frame2);
 
+    // The first row's top and the wide label's left edge, less the frame's own border.
+    const QMargins frameBorder = Frame2->contentsMargins();
     auto *grid = new QGridLayout(Frame2);
+    grid->setContentsMargins(twips(FirstColumnLeftTwips) - frameBorder.left(), twips(FirstRowTopTwips) - frameBorder.top(), 0, 0);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(twips(RowPitchTwips - ListHeightTwips));
     grid->setColumnMinimumWidth(0, twips(LabelColumnTwips));
@@ -144,6 +155,7 @@ void frmEdit::buildControls()
     grid->setColumnMinimumWidth(2, twips(CodeGapTwips));
     grid->setColumnMinimumWidth(3, twips(FrameWidthTwips));
     grid->setColumnStretch(4, 1);
+    grid->setRowStretch(14, 1);   // the rows keep their pitch; what is left stays below them
 
     for (int i = 0; i < 14; ++i) {
         Label1[i] = new QLabel(Frame2);
@@ -191,15 +203,18 @@ void frmEdit::buildControls()
     }
     grid->addWidget(Combo1[CodeList], FirstListRow + SignalList, 2, 1, 2, Qt::AlignLeft);
 
-    // Check1(0) to Check1(2) stand in a column of their own; Check1(3) and Check1(4) in Frame3.
+    // Check1(0) to Check1(2) stand in a column of their own above Frame3, which holds Check1(3)
+    // and Check1(4). The frame's own border and title space count towards the boxes' places.
     Frame3 = new QGroupBox(Frame2);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setFixedSize(twips(FrameWidthTwips), twips(FrameHeightTwips));
+    const QMargins border = Frame3->contentsMargins();
     auto *inFrame = new QVBoxLayout(Frame3);
-    inFrame->setContentsMargins(twips(480), twips(360), 0, 0);
-    inFrame->setSpacing(twips(840 - 360 - CheckHeightTwips));
+    inFrame->setContentsMargins(twips(InFrameCheckLeftTwips) - border.left(), twips(InFrameCheckTopTwips) - border.top(), 0, 0);
+    inFrame->setSpacing(twips(InFrameCheckPitchTwips - CheckHeightTwips));
     auto *checks = new QVBoxLayout;
     checks->setContentsMargins(twips(CheckLeftTwips - FrameLeftTwips), 0, 0, 0);
+    checks->setSpacing(twips(CheckPitchTwips - CheckHeightTwips));
     for (int i = 0; i < 5; ++i) {
         const bool inFrame3 = i >= CheckReverse;
         auto *box = new QCheckBox(inFrame3 ? Frame3 : Frame2);
@@ -212,8 +227,14 @@ void frmEdit::buildControls()
         Check1[i] = box;
     }
     inFrame->addStretch();
-    grid->addLayout(checks, 0, 3, 3, 1);
-    grid->addWidget(Frame3, 3, 3, 4, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, twips(CheckTopTwips - FirstRowTopTwips), 0, 0);
+    column->setSpacing(0);
+    column->addLayout(checks);
+    column->addSpacing(twips(Frame3TopTwips - (CheckTopTwips + 2 * CheckPitchTwips + CheckHeightTwips)));
+    column->addWidget(Frame3, 0, Qt::AlignLeft);
+    column->addStretch();
+    grid->addLayout(column, 0, 3, 7, 2);
 
     CmdOK = new QPushButton(Frame2);
     CmdOK->setObjectName(QStringLiteral("CmdOK"));

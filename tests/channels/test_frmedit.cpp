@@ -145,6 +145,41 @@ private slots:
     }
     void cleanup() { QApplication::clipboard()->clear(); }
 
+    // Controls stand where the dialog's table puts them (left, top in twips, within Frame2 or,
+    // for the two boxes it groups, within Frame3), to a few pixels.
+    void places_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("txtRXFreq") << "txtRXFreq" << 2520 << 265;
+        QTest::newRow("Combo1(5)") << "Combo1_5" << 2520 << 3935;
+        QTest::newRow("Combo1(11)") << "Combo1_11" << 3840 << 3935;
+        QTest::newRow("Combo1(10)") << "Combo1_10" << 2520 << 6285;
+        QTest::newRow("Check1(0)") << "Check1_0" << 4800 << 315;
+        QTest::newRow("Check1(1)") << "Check1_1" << 4800 << 840;
+        QTest::newRow("Check1(2)") << "Check1_2" << 4800 << 1365;
+        QTest::newRow("Frame3") << "Frame3" << 4320 << 1920;
+        QTest::newRow("Check1(3)") << "Check1_3" << 480 << 360;
+        QTest::newRow("Check1(4)") << "Check1_4" << 480 << 840;
+        QTest::newRow("CmdOK") << "CmdOK" << 4560 << 6240;
+        QTest::newRow("CmdCannel") << "CmdCannel" << 6240 << 6240;
+    }
+    void places()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        Opened e(Row);
+        const QWidget *w = e.d->findChild<QWidget *>(name);
+        QVERIFY(w);
+        const QWidget *frame = w->parentWidget() == e.d->Frame3 ? e.d->Frame3 : e.d->findChild<QWidget *>(QStringLiteral("Frame2"));
+        const QPoint at = w->mapTo(frame, QPoint(0, 0));
+        const QString where = QStringLiteral("%1 stands at %2, %3 px").arg(name).arg(at.x()).arg(at.y());
+        QVERIFY2(qAbs(at.x() - left / 15) <= 4, qPrintable(where));
+        QVERIFY2(qAbs(at.y() - top / 15) <= 4, qPrintable(where));
+    }
+
     void face_data()
     {
         QTest::addColumn<int>("language");
