@@ -14,7 +14,7 @@ QStringList spacingTexts();      // "25K", "20K", "12.5K"
 QStringList powerTexts();        // strings 1147, 1399, 1148
 QStringList signallingTexts();   // string 1877, "DTMF", "2Tone", "5Tone"
 
-// A stored field value as its list text; values the list lacks show the Part's fallback
+// A stored field value as its list text; values the list lacks show their fallback
 // (step "5K", spacing "25K", power string 1147, signalling string 1137).
 QString stepText(quint8 modelCode, int index);
 QString spacingText(int value);
