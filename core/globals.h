@@ -37,6 +37,9 @@ extern QString FileName;
 extern QString NoteFileName;
 extern QString AppPath;       // the program's folder, with a trailing separator
 
+// Five-tone: the PTT ID code the special-call composer writes, 0 BOT, any other value EOT.
+extern quint8 SpecialTarget;
+
 void resetGlobals();
 
 // Snapshot operations.
