@@ -1,0 +1,290 @@
+#include "dialogkit.h"
+
+#include "keyfilter.h"
+#include "plugins.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <memory>
+
+namespace zq {
+
+void fillList(QComboBox *box, const QStringList &items)
+{
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+}
+
+bool selectItem(QComboBox *box, int index)
+{
+    if (index < 0 || index >= box->count())
+        return false;
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(index);
+    return true;
+}
+
+bool selectText(QComboBox *box, const QString &text)
+{
+    return selectItem(box, box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void selectNothing(QComboBox *box)
+{
+    const QSignalBlocker quiet(box);
+    box->setCurrentIndex(-1);
+}
+
+QChar admitDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar();
+}
+
+QChar admitPrintable(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() <= 0x7E ? c : QChar();
+}
+
+QChar admitHexUpper(QChar c)
+{
+    const QChar u = c.unicode() < 0x80 ? c.toUpper() : c;
+    return admitDigit(u).isNull() && (u < QLatin1Char('A') || u > QLatin1Char('F')) ? QChar() : u;
+}
+
+namespace {
+
+// At most `limit` admitted characters; a negative limit has none.
+QString admitted(const QString &text, const CharAdmit &admit, qsizetype limit)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (limit >= 0 && out.size() >= limit)
+            break;
+        if (const QChar a = admit(c); !a.isNull())
+            out.append(a);
+    }
+    return out;
+}
+
+} // namespace
+
+QString admittedText(const QString &text, const CharAdmit &admit, int maxLength)
+{
+    return admitted(text, admit, maxLength > 0 ? maxLength : -1);
+}
+
+void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength)
+{
+    auto last = std::make_shared<QString>(box->text());
+    // textEdited comes before textChanged, so `last` still holds the text before the edit.
+    QObject::connect(box, &QLineEdit::textChanged, box, [last](const QString &text) { *last = text; });
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, last, admit, maxLength](const QString &text) {
+        const QString &old = *last;
+        qsizetype head = 0;
+        while (head < old.size() && head < text.size() && old[head] == text[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < old.size() - head && tail < text.size() - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+            ++tail;
+        const QString inserted = text.mid(head, text.size() - head - tail);
+        const QString kept = admitted(inserted, admit, maxLength > 0 ? qMax<qsizetype>(0, maxLength - head - tail) : -1);
+        if (kept == inserted)
+            return;
+        box->setText(text.left(head) + kept + text.right(tail));
+        box->setCursorPosition(int(head + kept.size()));
+    });
+}
+
+void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
+{
+    new KeyFilter(box, [box, admit, maxLength](const TypedKey &key, const QString &text, bool) {
+        if (key.ch.isNull() || key.isEditingCommand() || key.isBackspace() || key.isEnter() || key.isEsc())
+            return KeyVerdict::pass();
+        const QChar c = admit(key.ch);
+        if (c.isNull())
+            return KeyVerdict::drop();
+        if (maxLength > 0 && text.size() >= maxLength && !box->hasSelectedText())
+            return KeyVerdict::drop();
+        return KeyVerdict::insert(c);
+    });
+    filterPastedText(box, std::move(admit), maxLength);
+}
+
+SettingsDialog::SettingsDialog(QWidget *owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void SettingsDialog::watch(QWidget *control)
+{
+    control->removeEventFilter(this);
+    control->installEventFilter(this);
+}
+
+void SettingsDialog::onClick(QComboBox *box, std::function<void()> rule)
+{
+    m_click.insert(box, rule);
+    connect(box, &QComboBox::activated, this, [this, box] {
+        if (auto r = m_click.value(box))
+            r();
+    });
+}
+
+void SettingsDialog::onClick(QCheckBox *box, std::function<void()> rule)
+{
+    m_click.insert(box, rule);
+    connect(box, &QCheckBox::clicked, this, [this, box] {
+        if (auto r = m_click.value(box))
+            r();
+    });
+}
+
+void SettingsDialog::choose(QComboBox *box, int index)
+{
+    if (!selectItem(box, index))
+        return;
+    if (auto r = m_click.value(box))
+        r();
+}
+
+void SettingsDialog::tick(QCheckBox *box, bool on)
+{
+    {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    if (auto r = m_click.value(box))
+        r();
+}
+
+void SettingsDialog::onFocusIn(QWidget *control, std::function<void()> rule)
+{
+    watch(control);
+    if (auto before = m_focusIn.value(control))
+        m_focusIn.insert(control, [before, rule] {
+            before();
+            rule();
+        });
+    else
+        m_focusIn.insert(control, std::move(rule));
+}
+
+void SettingsDialog::onFocusOut(QWidget *control, std::function<void()> rule)
+{
+    watch(control);
+    m_focusOut.insert(control, std::move(rule));
+}
+
+void SettingsDialog::selectAllOnFocus(QLineEdit *box)
+{
+    // Queued: a mouse press that gives the focus would otherwise place the caret afterwards.
+    onFocusIn(box, [box] { QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection); });
+}
+
+void SettingsDialog::leaveFocusedControl()
+{
+    QWidget *w = m_entered;
+    m_entered = nullptr;
+    if (w)
+        if (auto r = m_focusOut.value(w))
+            r();
+}
+
+void SettingsDialog::setFocusOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    for (QWidget *w : order)
+        watch(w);
+}
+
+void SettingsDialog::setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction)
+{
+    for (QPushButton *b : {ok, cancel}) {
+        if (!b)
+            continue;
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    if (ok)
+        connect(ok, &QPushButton::clicked, this, [this, okAction] {
+            leaveFocusedControl();
+            if (!okAction || okAction())
+                accept();
+        });
+    if (cancel)
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SettingsDialog::done(int result)
+{
+    if (m_closing)
+        return QDialog::done(result);
+    m_closing = true;
+    if (m_onClose)
+        m_onClose(result);
+    QDialog::done(result);
+    if (m_selectsTree)
+        if (MainWindowHost *host = mainWindow())
+            host->selectTreeItem1();
+}
+
+bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_closing || !watched->isWidgetType())
+        return QDialog::eventFilter(watched, event);
+    auto *w = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        // A list closing up or the window coming back gives the focus back; the control never left.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && m_entered != w) {
+            m_entered = w;
+            if (auto r = m_focusIn.value(w))
+                r();
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget()
+            && m_entered == w)
+            leaveFocusedControl();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        focusNextChild();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (m_escCloses)
+            reject();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void SettingsDialog::showEvent(QShowEvent *event)
+{
+    m_closing = false;
+    // Buttons made after setButtons, too: Enter presses none of them.
+    for (QPushButton *b : findChildren<QPushButton *>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    QDialog::showEvent(event);
+}
+
+} // namespace zq

@@ -1,0 +1,119 @@
+#pragma once
+// What every settings and signalling dialog shares: lists filled and selected by code without
+// running the user's click handling, click rules that a selection made by code runs as well, Enter
+// moving the focus as Tab does, the rules a control runs when the focus leaves it (also when OK is
+// pressed without the focus having moved), one filter for what may be typed or pasted into a text
+// box, and the tree's "Item1" selected again however the dialog closes.
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zq {
+
+// --- Lists ---------------------------------------------------------------------------------------
+
+// Fills `box` with `items`, running none of its handlers; afterwards nothing is selected (Qt would
+// select the first item by itself).
+void fillList(QComboBox *box, const QStringList &items);
+// Selects item `index` without running handlers. An index outside the list leaves the box as it
+// was and returns false, as a control refuses an assignment it cannot show.
+bool selectItem(QComboBox *box, int index);
+// Selects the item whose text is `text`; false, and the box unchanged, when there is none.
+bool selectText(QComboBox *box, const QString &text);
+// The explicit "nothing selected" state.
+void selectNothing(QComboBox *box);
+
+// --- Text boxes ----------------------------------------------------------------------------------
+
+// What a text box admits of one character: the character it stores (a lower-case letter may be
+// raised), or a null character when the character is refused.
+using CharAdmit = std::function<QChar(QChar)>;
+
+QChar admitDigit(QChar c);            // "0"-"9"
+QChar admitPrintable(QChar c);        // codes 0x20-0x7E
+QChar admitHexUpper(QChar c);         // "0"-"9", "A"-"F", lower case raised
+
+// `text` as the box would hold it had it been typed key by key: refused characters dropped,
+// admitted ones as the rule stores them, at most `maxLength` of them.
+QString admittedText(const QString &text, const CharAdmit &admit, int maxLength);
+
+// Holds a text box to `admit` and `maxLength` (0: no limit) for typed keys and for pasted or
+// dropped text alike. Text set by code is never touched, so bytes an image brought survive an
+// unedited OK. Backspace and the editing commands pass; Enter and Esc pass on to the dialog.
+void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength);
+// The pasted-text half alone, for a box whose typed keys have a rule of their own: what an edit
+// inserts (a paste, a drop, an undo) passes `admit` and `maxLength`; the text around it is kept.
+void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength);
+
+// --- The dialog ----------------------------------------------------------------------------------
+
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A dialog without minimise and maximise buttons, centred on its owner.
+    explicit SettingsDialog(QWidget *owner);
+
+    // The click rule of a list or a check box: run when the user picks an item or ticks the box,
+    // and by choose()/tick().
+    void onClick(QComboBox *box, std::function<void()> rule);
+    void onClick(QCheckBox *box, std::function<void()> rule);
+    // A selection or tick made by code, followed by the rule the same choice by the user runs. A
+    // refused index changes nothing and runs no rule.
+    void choose(QComboBox *box, int index);
+    void tick(QCheckBox *box, bool on);
+
+    // Rules run when a control gets the focus and when the focus leaves it for another control of
+    // the dialog (a list dropping down, a message box or another window taking the focus do not
+    // count).
+    void onFocusIn(QWidget *control, std::function<void()> rule);
+    void onFocusOut(QWidget *control, std::function<void()> rule);
+    // The whole text is selected whenever the box gets the focus.
+    void selectAllOnFocus(QLineEdit *box);
+    // Runs the leave rule of the control holding the focus now, as leaving it would, so that OK
+    // pressed from the keyboard sees what the rule makes of its text. Run once per entry.
+    void leaveFocusedControl();
+
+    // The tab chain: Tab and Enter move along it; hidden and disabled controls are passed over.
+    void setFocusOrder(const QList<QWidget *> &order);
+
+    // OK runs the focused control's leave rule, then `ok`; `ok` returns false to keep the dialog
+    // open. Cancel closes without writing. Neither button is ever pressed by Enter.
+    void setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction);
+
+    // Whether Esc closes the dialog as Cancel does (default: no; a dialog's boxes may use it).
+    void setEscCloses(bool closes) { m_escCloses = closes; }
+    // Whether the tree's "Item1" is selected when the dialog closes (default: yes).
+    void setSelectsTreeOnClose(bool selects) { m_selectsTree = selects; }
+    // Run once when the dialog closes, however it closes, before the tree's selection moves.
+    void onClose(std::function<void(int result)> rule) { m_onClose = std::move(rule); }
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void watch(QWidget *control);
+
+    QHash<QObject *, std::function<void()>> m_focusIn;
+    QHash<QObject *, std::function<void()>> m_focusOut;
+    QHash<QObject *, std::function<void()>> m_click;
+    QPointer<QWidget> m_entered;   // the control whose entry ran last and whose leave has not
+    bool m_escCloses = false;
+    bool m_selectsTree = true;
+    bool m_closing = false;
+    std::function<void(int)> m_onClose;
+};
+
+} // namespace zq
