@@ -1,11 +1,17 @@
 #include "install.h"
 
+#include "frm5tone.h"
+
 #include "mainwindow/plugins.h"
 
 namespace zq::signalling {
 
 void install()
 {
+    plugins().dialogs[QStringLiteral("frm5Tone")] = [](QWidget *owner) {
+        frm5Tone dialog(owner);
+        dialog.exec();
+    };
 }
 
 } // namespace zq::signalling
