@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "frm5tone.h"
+#include "specialcallediting.h"
 
 #include "mainwindow/plugins.h"
 
@@ -12,6 +13,8 @@ void install()
         frm5Tone dialog(owner);
         dialog.exec();
     };
+    plugins().dialogs[QStringLiteral("frmSpecial")] = showFrmSpecial;
+    plugins().dialogs[QStringLiteral("frmSpecial1")] = showFrmSpecial1;
 }
 
 } // namespace zq::signalling

@@ -3,9 +3,15 @@
 #include "fivetonefixture.h"
 
 #include "core/regions.h"
+#include "mainwindow/gridedit.h"
+#include "mainwindow/plugins.h"
 #include "signalling/fivetone.h"
+#include "signalling/frm5tone.h"
 #include "signalling/frmspecial.h"
+#include "signalling/install.h"
 #include "signalling/specialcall.h"
+#include "../mainwindow/fakes.h"
+#include "../mainwindow/modal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <memory>
 
 using namespace zq;
 
@@ -70,6 +78,51 @@ void typeInto(QWidget *box, const QString &text)
     box->setFocus();
     QTest::keyClicks(box, text);
 }
+
+// The five-tone dialog as the main window opens it, the composers registered.
+struct FiveTone {
+    FiveTone()
+    {
+        signalling::install();
+        SaveSnapshot();
+        d = std::make_unique<frm5Tone>();
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        if (!QTest::qWaitForWindowActive(d.get()))
+            qWarning("the dialog did not become active");
+    }
+    ~FiveTone()
+    {
+        if (d)
+            d->done(QDialog::Rejected);
+        test::clearPlugins();
+    }
+    // Clicks `button` and runs `act` on the composer it opens; false when none opened.
+    template <class Composer>
+    bool compose(QPushButton *button, std::function<void(Composer &)> act)
+    {
+        bool seen = false;
+        bool right = false;
+        test::onNextModal([&](QDialog *dialog) {
+            auto *c = qobject_cast<Composer *>(dialog);
+            right = c && dialog->parentWidget() == d.get();
+            if (c)
+                act(*c);
+            if (dialog->isVisible())   // a failed check inside must not leave it open
+                dialog->reject();
+        }, &seen);
+        QTest::mouseClick(button, Qt::LeftButton);
+        return seen && right;
+    }
+    SpecialCallRow row(int r) const
+    {
+        auto t = [this, r](int c) { return d->specialCallEdit().cellText({r, c}); };
+        return {t(1), t(2), t(3), t(4), t(5)};
+    }
+
+    test::ScriptedMessageBoxes boxes;
+    std::unique_ptr<frm5Tone> d;
+};
 
 } // namespace
 
@@ -297,6 +350,92 @@ private slots:
         QCOMPARE(five.entries.value(0).first, 100);
         QCOMPARE(five.entries.value(0).second.code, QStringLiteral("12345\u3000\u3000Information\uff1aHI"));
         QVERIFY(five.codes.isEmpty());
+    }
+
+    // Opened from the five-tone dialog.
+
+    void aLongMessageSentToEotKeepsToItsField()
+    {
+        FiveTone f;
+        const Image before = RadioData;
+        QVERIFY(f.compose<frmSpecial>(f.d->Command3, [](frmSpecial &c) {
+            QCOMPARE(c.Label1->text(), QStringLiteral("PTT ID Ending(EOT)"));
+            typeInto(c.Text2, QStringLiteral("ABCDEFGHIJKLMNOP"));
+            QTest::mouseClick(c.CmdOK, Qt::LeftButton);
+        }));
+        QCOMPARE(SpecialTarget, quint8(1));
+        QCOMPARE(f.d->Text6->text(), QStringLiteral("E1E2345E4142434445464748"));
+        QTest::mouseClick(f.d->CmdOK, Qt::LeftButton);
+        QCOMPARE(loadPttIdCode(RadioData, addr::PttIdEot).code, QStringLiteral("E1E2345E4142434445464748"));
+        QCOMPARE(RadioData.at(addr::PttIdEot + 2), quint8(24));
+        QCOMPARE(RadioData.at(0x0380), before.at(0x0380));
+    }
+
+    void theBotCodeTakesTheRepeatRule()
+    {
+        FiveTone f;
+        const QString eot = f.d->Text6->text();
+        QVERIFY(f.compose<frmSpecial>(f.d->Command2, [](frmSpecial &c) {
+            QCOMPARE(c.Label1->text(), QStringLiteral("PTT ID Starting(BOT)"));
+            QTest::mouseClick(c.CmdOK, Qt::LeftButton);
+        }));
+        QCOMPARE(SpecialTarget, quint8(0));
+        QCOMPARE(f.d->Text5->text(), QStringLiteral("E1E2345E"));
+        QCOMPARE(f.d->Text6->text(), eot);
+    }
+
+    void frmSpecial1FillsTheCurrentRowWithoutAsking()
+    {
+        FiveTone f;
+        GridEdit &grid = f.d->specialCallEdit();
+        grid.setCellText({12, 1}, aniCallType());
+        grid.setCellText({12, 2}, QStringLiteral("23456D"));
+        grid.setCellText({12, 5}, QStringLiteral("Base"));
+        grid.setCurrentCell({12, 2});
+        const SpecialCallRow before = f.row(12);
+        QVERIFY(f.compose<frmSpecial1>(f.d->Command1, [](frmSpecial1 &c) {
+            QCOMPARE(c.Combo3->currentText(), QStringLiteral("11"));
+            c.choose(c.Combo1, 2);
+            QTest::mouseClick(c.CmdOK, Qt::LeftButton);
+        }));
+        SpecialCallRow expected = before;
+        expected.callType = QStringLiteral("PTT ID");
+        expected.code.clear();
+        QCOMPARE(f.row(12), expected);
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    void cancelLeavesTheFiveToneDialogAsItWas()
+    {
+        FiveTone f;
+        const QString bot = f.d->Text5->text();
+        const SpecialCallRow row = f.row(1);
+        QVERIFY(f.compose<frmSpecial>(f.d->Command2, [](frmSpecial &c) {
+            typeInto(c.Text2, QStringLiteral("HI"));
+            QTest::mouseClick(c.CmdCannel, Qt::LeftButton);
+        }));
+        QVERIFY(f.compose<frmSpecial1>(f.d->Command1, [](frmSpecial1 &c) {
+            c.choose(c.Combo1, 2);
+            QTest::mouseClick(c.CmdCannel, Qt::LeftButton);
+        }));
+        QCOMPARE(f.d->Text5->text(), bot);
+        QCOMPARE(f.row(1), row);
+    }
+
+    void okCommitsAnOpenCodeByItsCallType()
+    {
+        FiveTone f;
+        GridEdit &grid = f.d->specialCallEdit();
+        f.d->MSHFlexGrid1->setFocus();
+        grid.setCurrentCell({3, 2});
+        QTest::keyClicks(f.d->MSHFlexGrid1, QStringLiteral("1"));
+        QVERIFY(grid.isOpen(f.d->Txt5Tone));
+        f.d->Txt5Tone->setText(QStringLiteral("2345612345"));
+        QTest::mouseClick(f.d->CmdOK, Qt::LeftButton);
+        QVERIFY(!f.d->isVisible());
+        const SpecialCallRow stored = loadSpecialCall(RadioData, 2, loadOwnId(RadioData));
+        QCOMPARE(stored.callType, aniCallType());
+        QCOMPARE(stored.code, QStringLiteral("23456"));
     }
 };
 
