@@ -493,7 +493,6 @@ void frm5Tone::TxtID_Validate()
     if (id != PrevOwnId) {
         Text5->setText(codeForNewOwnId(Text5->text(), PrevOwnId, id));
         Text6->setText(codeForNewOwnId(Text6->text(), PrevOwnId, id));
-        PrevOwnId = id;
         Text5_Validate();
         Text6_Validate();
     }
