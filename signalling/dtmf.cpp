@@ -48,6 +48,7 @@ const ListField &listField(int list)
         {addr::DtmfSettings + 0xE, 250, 1, -1},   // time-lapse after encoding 10-2500 ms
         {addr::DtmfSettings + 0xF, 72, 4, 0},     // PTT ID pause: "Off", then 5-75 s
     };
+    Q_ASSERT(list == TransmitTimeList || (list >= SeparatorList && list <= PttIdPauseList));
     return list == TransmitTimeList ? transmit : row46[list - SeparatorList];
 }
 

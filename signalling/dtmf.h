@@ -71,8 +71,6 @@ struct DtmfState {
     QString selfId;
     QString bot, eot, remoteKill, remoteStun;
     std::array<QString, DtmfMemoryCount> memories;
-
-    bool operator==(const DtmfState &) const = default;
 };
 
 // A stored value outside a list's values selects its first item.

@@ -3,7 +3,6 @@
 // three digits and takes the memories built from it along when it changes; the special-call
 // composer writes into the memory box last left (CurrentDtmfMemory).
 
-#include "callmaps.h"
 #include "dtmf.h"
 
 #include "mainwindow/dialogkit.h"
