@@ -341,7 +341,7 @@ private slots:
             QCOMPARE(c.Text1->text(), QStringLiteral("000"));
             if (!otherId.isNull()) {
                 c.Text1->setFocus();
-                QTest::qWait(0);   // the queued select-all of the focus
+                QTRY_COMPARE(c.Text1->selectedText(), QStringLiteral("000"));   // selected on entry
                 QTest::keyClicks(c.Text1, otherId);
             }
             if (type == 1) {
