@@ -22,6 +22,7 @@ QString FileName;
 QString NoteFileName;
 QString AppPath;
 
+quint8 CurrentDtmfMemory = 0;
 quint8 SpecialTarget = 0;
 
 void resetGlobals()
@@ -44,6 +45,7 @@ void resetGlobals()
     NoteFileName.clear();
     AppPath.clear();
 
+    CurrentDtmfMemory = 0;
     SpecialTarget = 0;
 }
 

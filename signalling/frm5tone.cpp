@@ -35,31 +35,31 @@ namespace {
 
 // Sizes in twips.
 constexpr int FormWidth = 12450;
-constexpr int FormHeight = 9100;
+constexpr int FormHeight = 9300;
 constexpr int RowPitch = 380;
 constexpr int BoxHeight = 315;
 constexpr int ButtonHeight = 360;
-constexpr int LabelWidth = 2250;
+constexpr int LabelWidth = 2400;
 constexpr int SettingsLeft = 120;
-constexpr int SettingsBoxLeft = 2400;
-constexpr int SettingsBoxWidth = 1560;
+constexpr int SettingsBoxLeft = 2550;
+constexpr int SettingsBoxWidth = 1500;
 constexpr int SettingsTop = 200;
 constexpr int MiddleLeft = 4200;
 constexpr int MiddleWidth = 5400;
-constexpr int Frame1Height = 2500;
+constexpr int Frame1Height = 2800;
 constexpr int Frame2Top = 700;
-constexpr int Frame2Height = 1700;
+constexpr int Frame2Height = 2000;
 constexpr int CodeFrameHeight = 1000;
-constexpr int Frame3Top = 2700;
-constexpr int Frame4Top = 3800;
+constexpr int Frame3Top = 3000;
+constexpr int Frame4Top = 4100;
 constexpr int GridLeft = 120;
-constexpr int GridTop = 4950;
+constexpr int GridTop = 5250;
 constexpr int GridWidth = 9500;
-constexpr int GridHeight = 3500;
-constexpr int ButtonTop = 8550;
+constexpr int GridHeight = 3350;
+constexpr int ButtonTop = 8750;
 constexpr int CardLeft = 9800;
 constexpr int CardWidth = 2500;
-constexpr int CardHeight = 8250;
+constexpr int CardHeight = 8400;
 constexpr int OkWidth = 1150;
 constexpr int SpecialWidth = 1650;
 constexpr int GridColumnTwips[] = {400, 1230, 3980, 1030, 1380, 1130};
@@ -172,13 +172,13 @@ void frm5Tone::buildControls()
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(tw(MiddleLeft, 120, MiddleWidth, Frame1Height));
-    label(11, Frame1, tw(150, 300, LabelWidth, BoxHeight));
-    list(GroupSelector, Frame1, tw(2550, 260, 1200, BoxHeight));
+    label(11, Frame1, tw(150, 260, LabelWidth, BoxHeight));
+    list(GroupSelector, Frame1, tw(2550, 220, 1200, BoxHeight));
     Frame2 = new QGroupBox(Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     Frame2->setGeometry(tw(120, Frame2Top, MiddleWidth - 240, Frame2Height));
     for (int k = 0; k < 4; ++k) {
-        const int top = 300 + k * RowPitch;
+        const int top = 400 + k * RowPitch;
         label(12 + k, Frame2, tw(150, top, LabelWidth, BoxHeight));
         const QRect r = tw(2430, top, 2550, BoxHeight);
         if (k == 0)
@@ -198,8 +198,8 @@ void frm5Tone::buildControls()
         frame = new QGroupBox(this);
         frame->setObjectName(QLatin1String(name));
         frame->setGeometry(tw(MiddleLeft, top, MiddleWidth, CodeFrameHeight));
-        label(labelIndex, frame, tw(150, 300, 1200, BoxHeight));
-        text = box(textName, frame, tw(1400, 260, 3850, BoxHeight));
+        label(labelIndex, frame, tw(150, 320, 1200, BoxHeight));
+        text = box(textName, frame, tw(1400, 300, 3850, BoxHeight));
         list(standard, frame, tw(150, 640, 1700, BoxHeight));
         list(toneLength, frame, tw(2000, 640, 1000, BoxHeight));
         special = button(specialName, frame, tw(3600, 620, SpecialWidth, ButtonHeight - 20));
@@ -493,7 +493,6 @@ void frm5Tone::TxtID_Validate()
     if (id != PrevOwnId) {
         Text5->setText(codeForNewOwnId(Text5->text(), PrevOwnId, id));
         Text6->setText(codeForNewOwnId(Text6->text(), PrevOwnId, id));
-        PrevOwnId = id;
         Text5_Validate();
         Text6_Validate();
     }

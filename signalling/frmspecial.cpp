@@ -39,11 +39,6 @@ constexpr int ButtonWidth = 1215;
 constexpr int ButtonHeight = 375;
 constexpr int DefaultId = 12345;
 
-QRect tw(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 template <class W>
 W *control(QWidget *parent, const char *name, const QRect &at)
 {
@@ -70,21 +65,21 @@ SpecialComposer::SpecialComposer(SpecialCallTarget &target, QWidget *owner, cons
     setFixedSize(twips(FormWidth), twips(FormHeight));
     setWindowTitle(LoadText(1583));
 
-    frame = control<QGroupBox>(this, "frame", tw(BoxLeft, FrameTop, BoxWidth, FrameHeight));
-    Label1 = control<QLabel>(frame, "Label1", tw(LabelLeft, 300, BoxWidth - 2 * LabelLeft, RowHeight));
-    Label2 = control<QLabel>(frame, "Label2", tw(LabelLeft, 840, LabelWidth, RowHeight));
-    Combo1 = control<QComboBox>(frame, "Combo1", tw(FieldLeft, 800, FieldWidth, RowHeight));
+    frame = control<QGroupBox>(this, "frame", twipsRect(BoxLeft, FrameTop, BoxWidth, FrameHeight));
+    Label1 = control<QLabel>(frame, "Label1", twipsRect(LabelLeft, 300, BoxWidth - 2 * LabelLeft, RowHeight));
+    Label2 = control<QLabel>(frame, "Label2", twipsRect(LabelLeft, 840, LabelWidth, RowHeight));
+    Combo1 = control<QComboBox>(frame, "Combo1", twipsRect(FieldLeft, 800, FieldWidth, RowHeight));
 
-    Frame2 = control<QGroupBox>(this, "Frame2", tw(BoxLeft, Frame2Top, BoxWidth, Frame2Height));
+    Frame2 = control<QGroupBox>(this, "Frame2", twipsRect(BoxLeft, Frame2Top, BoxWidth, Frame2Height));
     // The two sets of boxes share their places; the call type shows one of them.
-    Label3 = control<QLabel>(Frame2, "Label3", tw(LabelLeft, 400, LabelWidth, RowHeight));
-    Label5 = control<QLabel>(Frame2, "Label5", tw(LabelLeft, 400, LabelWidth, RowHeight));
-    Text1 = idBox(Frame2, "Text1", tw(FieldLeft, 360, FieldWidth, RowHeight), admitComposerIdChar, ComposerIdLength);
-    Text3 = idBox(Frame2, "Text3", tw(FieldLeft, 360, FieldWidth, RowHeight), admitComposerIdChar, ComposerIdLength);
-    Label4 = control<QLabel>(Frame2, "Label4", tw(LabelLeft, 920, LabelWidth, RowHeight));
-    Label6 = control<QLabel>(Frame2, "Label6", tw(LabelLeft, 920, LabelWidth, RowHeight));
-    Text2 = idBox(Frame2, "Text2", tw(FieldLeft, 880, FieldWidth, RowHeight), admitComposerMessageChar, ComposerMessageLength);
-    Combo2 = control<QComboBox>(Frame2, "Combo2", tw(FieldLeft, 880, FieldWidth, RowHeight));
+    Label3 = control<QLabel>(Frame2, "Label3", twipsRect(LabelLeft, 400, LabelWidth, RowHeight));
+    Label5 = control<QLabel>(Frame2, "Label5", twipsRect(LabelLeft, 400, LabelWidth, RowHeight));
+    Text1 = idBox(Frame2, "Text1", twipsRect(FieldLeft, 360, FieldWidth, RowHeight), admitComposerIdChar, ComposerIdLength);
+    Text3 = idBox(Frame2, "Text3", twipsRect(FieldLeft, 360, FieldWidth, RowHeight), admitComposerIdChar, ComposerIdLength);
+    Label4 = control<QLabel>(Frame2, "Label4", twipsRect(LabelLeft, 920, LabelWidth, RowHeight));
+    Label6 = control<QLabel>(Frame2, "Label6", twipsRect(LabelLeft, 920, LabelWidth, RowHeight));
+    Text2 = idBox(Frame2, "Text2", twipsRect(FieldLeft, 880, FieldWidth, RowHeight), admitComposerMessageChar, ComposerMessageLength);
+    Combo2 = control<QComboBox>(Frame2, "Combo2", twipsRect(FieldLeft, 880, FieldWidth, RowHeight));
     if (editableSeparator) {
         Combo2->setEditable(true);
         // Typed or pasted, a separator is one of "A"-"F"; "No Stop" comes only from the list.
@@ -99,8 +94,8 @@ SpecialComposer::SpecialComposer(SpecialCallTarget &target, QWidget *owner, cons
         filterPastedText(Combo2->lineEdit(), admitSeparatorChar, 1);
     }
 
-    CmdOK = control<QPushButton>(this, "CmdOK", tw(840, ButtonTop, ButtonWidth, ButtonHeight));
-    CmdCannel = control<QPushButton>(this, "CmdCannel", tw(2520, ButtonTop, ButtonWidth, ButtonHeight));
+    CmdOK = control<QPushButton>(this, "CmdOK", twipsRect(840, ButtonTop, ButtonWidth, ButtonHeight));
+    CmdCannel = control<QPushButton>(this, "CmdCannel", twipsRect(2520, ButtonTop, ButtonWidth, ButtonHeight));
     CmdOK->setText(LoadText(1093));
     CmdCannel->setText(LoadText(1094));
     Label2->setText(LoadText(12007));
@@ -213,9 +208,9 @@ bool frmSpecial::write()
 frmSpecial1::frmSpecial1(SpecialCallTarget &target, QWidget *owner)
     : SpecialComposer(target, owner, QStringLiteral("frmSpecial1"), false)
 {
-    Label1->setGeometry(tw(LabelLeft, 300, LabelWidth, RowHeight));
+    Label1->setGeometry(twipsRect(LabelLeft, 300, LabelWidth, RowHeight));
     Label1->setText(LoadText(12013));
-    Combo3 = control<QComboBox>(frame, "Combo3", tw(FieldLeft, 260, FieldWidth, RowHeight));
+    Combo3 = control<QComboBox>(frame, "Combo3", twipsRect(FieldLeft, 260, FieldWidth, RowHeight));
     QStringList entries;
     for (int i = 0; i < SpecialCallGridRows; ++i)
         entries << QString::number(i);

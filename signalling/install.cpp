@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "frm5tone.h"
+#include "frmdtmf.h"
 #include "specialcallediting.h"
 
 #include "mainwindow/plugins.h"
@@ -9,6 +10,10 @@ namespace zq::signalling {
 
 void install()
 {
+    plugins().dialogs[QStringLiteral("frmDTMF")] = [](QWidget *owner) {
+        frmDTMF dialog(owner);
+        dialog.exec();
+    };
     plugins().dialogs[QStringLiteral("frm5Tone")] = [](QWidget *owner) {
         frm5Tone dialog(owner);
         dialog.exec();

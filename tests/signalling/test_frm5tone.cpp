@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(o.d->Text6->text(), newEot);
         QCOMPARE(o.messages12006(), messages);
         if (messages)
-            QCOMPARE(o.focus(), static_cast<QWidget *>(o.d->TxtID));
+            QTRY_COMPARE(o.focus(), static_cast<QWidget *>(o.d->TxtID));
     }
 
     // The message is shown once per leaving; the focus coming back to the box shows no other.
@@ -278,11 +278,10 @@ private slots:
         Opened o;
         o.type(o.d->TxtID, "12");
         o.leave(o.d->TxtID);
-        QTest::qWait(20);
-        QCOMPARE(o.focus(), static_cast<QWidget *>(o.d->TxtID));
+        QTRY_COMPARE(o.focus(), static_cast<QWidget *>(o.d->TxtID));
         QCOMPARE(o.messages12006(), 1);
         o.leave(o.d->TxtID);
-        QTest::qWait(20);
+        QTRY_COMPARE(o.focus(), static_cast<QWidget *>(o.d->TxtID));
         QCOMPARE(o.messages12006(), 2);
     }
 
