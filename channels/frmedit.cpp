@@ -470,12 +470,10 @@ void frmEdit::leaveControl(QWidget *w)
 {
     m_focused = nullptr;
     if (w == txtRXFreq) {
-        if (txtRXFreq->text() != OldText)
+        if (frequencyEdited(txtRXFreq->text(), OldText))
             setEdRx(txtRXFreq->text());
     } else if (w == txtTxFreq) {
-        // Only a changed text is checked again: the check would put an untouched band-top value
-        // on a lower raster step.
-        if (txtTxFreq->text() != m_txOnEntry)
+        if (frequencyEdited(txtTxFreq->text(), m_txOnEntry))
             setEdTx(txtTxFreq->text());
     } else if (w == txtAlias) {
         if (m_list)

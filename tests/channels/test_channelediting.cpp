@@ -6,6 +6,7 @@
 #include "channels/install.h"
 #include "fixture.h"
 
+#include "core/bands.h"
 #include "core/globals.h"
 #include "core/regions.h"
 #include "mainwindow/mdiform1.h"
@@ -238,6 +239,54 @@ private slots:
         s.type(QStringLiteral("Home\r"));
         QCOMPARE(s.list.cell(Empty, ColName), QStringLiteral("Home"));
         QCOMPARE(s.list.currentColumn(), int(ColStep));
+    }
+
+    // Entering and leaving a frequency editor without typing changes neither the cell nor the
+    // record, band-top values off the raster included.
+    void anUntouchedFrequencyStaysAsStored_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("byMouse");
+        for (bool mouse : {false, true}) {
+            const char *how = mouse ? "a click in and away" : "Enter twice";
+            QTest::addRow("0x03 receive 173.99750, %s", how) << 0x03 << "173.99750" << "173.99750" << int(ColRxFreq) << mouse;
+            QTest::addRow("0x03 transmit 173.99750, %s", how) << 0x03 << "173.99750" << "173.99750" << int(ColTxFreq) << mouse;
+            QTest::addRow("0x02 transmit 145.99750, %s", how) << 0x02 << "150.00000" << "145.99750" << int(ColTxFreq) << mouse;
+            QTest::addRow("0x02 receive 173.99750, %s", how) << 0x02 << "173.99750" << "145.99750" << int(ColRxFreq) << mouse;
+        }
+    }
+    void anUntouchedFrequencyStaysAsStored()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(int, column);
+        QFETCH(bool, byMouse);
+        ModelCode = quint8(code);
+        SetBandLimits();
+        constexpr int Row = 10;
+        writeChannelRow(RadioData, Row, newChannelTexts(rx, tx));
+        const QByteArray stored = test::recordBytes(Row);
+        test::ScriptedMessageBoxes boxes;
+        ShownList s;
+        QVERIFY(s.active());
+        QCOMPARE(s.list.cell(Row, column), column == ColRxFreq ? rx : tx);
+        if (byMouse) {
+            s.click(Row, column);
+            QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+            s.click(Row, ColName);
+        } else {
+            s.typeOn(Row, column, QStringLiteral("\r\r"));
+            QCOMPARE(s.list.currentColumn(), column + 1);
+        }
+        s.list.SaveData();
+        QCOMPARE(s.list.cell(Row, ColRxFreq), rx);
+        QCOMPARE(s.list.cell(Row, ColTxFreq), tx);
+        QCOMPARE(test::recordBytes(Row), stored);
+        QCOMPARE(boxes.shown.size(), 0);
     }
 
     // The editor is hidden before the entry is validated: a commit started again while the

@@ -9,7 +9,10 @@
 #include "core/bands.h"
 #include "core/defaults.h"
 #include "core/globals.h"
+#include "core/freq.h"
 #include "core/regions.h"
+#include "core/registry.h"
+#include "core/strings.h"
 #include "core/tones.h"
 #include "mainwindow/mdiform1.h"
 #include "support/scripted.h"
@@ -616,6 +619,42 @@ private slots:
             setRecord(2, "04400000");
             w.RefreshAll();
             QCOMPARE(channelListForm()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
+        }
+        plugins().channelList.reset();
+    }
+
+    // A fresh start asks nothing about unsaved work, whatever the list rewrites of the default
+    // image on its first save (the simplex "VFO" record with its stored offset); an edit asks.
+    void noSaveQuestionUntilTheUserEdits_data()
+    {
+        QTest::addColumn<int>("code");
+        // Every code of the band table: 0x00-0x07, 0x10-0x17, 0x20-0x27, 0x30-0x39.
+        for (int first : {0x00, 0x10, 0x20, 0x30})
+            for (int code = first; code <= first + (first == 0x30 ? 9 : 7); ++code)
+                QTest::addRow("model 0x%02x", code) << code;
+    }
+    void noSaveQuestionUntilTheUserEdits()
+    {
+        QFETCH(int, code);
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        test::ScriptedFileDialogs files;   // every file dialog cancelled
+        SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model"), QString::number(code));
+        channels::install();
+        {
+            MDIForm1 w;
+            QCOMPARE(int(ModelCode), code);
+            w.MainBar_ToolClick(QStringLiteral("miChinese"));
+            w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(boxes.shown.size(), 0);
+            QCOMPARE(files.asked.size(), 1);
+
+            channelListForm()->TxtChannel_Validate(1, ColRxFreq, formatFreq(Band.rxMin));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].text, LoadText(1320));
+            QCOMPARE(files.asked.size(), 1);   // the question was cancelled
         }
         plugins().channelList.reset();
     }
