@@ -236,6 +236,8 @@ void frmChannel::buildCellEditing()
     tone.place = placeList;
     for (int col : {ColRxTone, ColTxTone})
         m_edit->setColumn(col, tone);
+    // While a tone is typed, its list marks the tone that Enter will store.
+    KeyFilter::of(CboChannel[0])->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, SavedComboText); });
 
     GridEdit::Column list;
     list.editor = CboChannel[1];

@@ -339,6 +339,23 @@ private slots:
         QCOMPARE(s.list.cell(Programmed, ColRxTone), QStringLiteral("None"));
     }
 
+    // The tone list opens on the cell's tone, whatever the editor showed before.
+    void theToneListOpensOnTheCellsTone()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.list.setCell(NoTransmit, ColRxTone, QStringLiteral("D023N"));
+        s.list.setCell(Programmed, ColRxTone, QStringLiteral("131.8"));
+        s.typeOn(NoTransmit, ColRxTone, QStringLiteral("\r\x1b"));
+        s.list.CommitGridEdit();
+        s.typeOn(Programmed, ColRxTone, QStringLiteral("\r"));
+        QComboBox *box = s.list.CboChannel[0];
+        QCOMPARE(s.editor(), box);
+        box->showPopup();
+        QCOMPARE(box->view()->currentIndex().data().toString(), QStringLiteral("131.8"));
+        box->hidePopup();
+    }
+
     // Typing a tone drops the list down; the keys then go to the list and still pass the filter.
     void typingATone_data()
     {
@@ -354,6 +371,7 @@ private slots:
         QTest::newRow("N after D and two digits is refused") << "D02N" << "D02" << "D002N";
         QTest::newRow("a point is refused first and after four characters") << ".1234." << "1234" << "None";
         QTest::newRow("a second point is refused") << "67..0" << "67.0" << "67.0";
+        QTest::newRow("a short DCS code") << "D23" << "D23" << "D023N";
     }
     void typingATone()
     {
@@ -366,6 +384,7 @@ private slots:
         s.type(keys);
         QCOMPARE(s.editorText(), text);
         QVERIFY(s.list.CboChannel[0]->view()->isVisible());
+        QCOMPARE(s.list.CboChannel[0]->view()->currentIndex().data().toString(), committed);   // what Enter stores
         QVERIFY(s.list.cellEditing().isOpen());   // the shown list took the focus: no commit
         s.type(QStringLiteral("\r"));
         QCOMPARE(s.list.cell(Programmed, ColRxTone), committed);   // a number that is no tone: the text on entry
