@@ -16,6 +16,7 @@
 #include "helpwindow.h"
 #include "mainbar.h"
 #include "menulayout.h"
+#include "qttranslations.h"
 #include "startup.h"
 #include "twips.h"
 
@@ -216,6 +217,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(th
     // channel list the band limits, the tone list and the grid size.
     ModelCode = modelCodeFromSetting(GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model")));
     Language = languageFromSetting(GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Language")));
+    applyQtTranslations(Language);
     ComPort = 1;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -411,6 +413,7 @@ void MDIForm1::switchLanguage(quint8 language)
         return;
     CommitEdits();
     Language = language;
+    applyQtTranslations(language);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miChinese"), language == 1);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miEnglish"), language == 0);
     if (!ToneList.isEmpty())

@@ -14,6 +14,7 @@
 #include "mainwindow/mdiform1.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -598,6 +599,26 @@ private slots:
             QCOMPARE(w.mainBar()->menu(QStringLiteral("miFile"))->title(), QStringLiteral("&File"));
             QVERIFY(checked(w, "miLanguage", "miEnglish"));
         }
+    }
+
+    // Qt's own texts follow the language from start-up on: a standard button in each language.
+    void qtsOwnButtonsFollowTheLanguage()
+    {
+        Fixture f;
+        store("Language", "1");
+        const auto yes = [] {
+            QDialogButtonBox box(QDialogButtonBox::Yes);
+            return box.button(QDialogButtonBox::Yes)->text();
+        };
+        const QString chinese = QString::fromUtf8("\xe6\x98\xaf(&Y)");   // 是(&Y)
+        MDIForm1 w;
+        QCOMPARE(yes(), chinese);
+        w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        w.MainBar_ToolClick(QStringLiteral("miChinese"));
+        QCOMPARE(yes(), chinese);
+        w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
     }
 
     void closeAllLeavesTheListAloneUntilTheNextCommand()
