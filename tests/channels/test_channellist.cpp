@@ -659,6 +659,48 @@ private slots:
         plugins().channelList.reset();
     }
 
+    // The arrangements leave the only child window maximised, and the main window's caption keeps
+    // the list's part through them and through an Open that rebuilds it.
+    void theListStaysMaximisedAndInTheCaption()
+    {
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        test::ScriptedFileDialogs files;
+        const QString file = settings.path() + QStringLiteral("/list.rq");
+        files.paths = {file, file};
+        channels::install();
+        {
+            MDIForm1 w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMdiSubWindow *sub = w.mdiArea()->subWindowList().first();
+            const QString part = QStringLiteral(" - [Channel Information(CH. 0)]");
+            QCOMPARE(w.windowTitle(), GetCaption() + part);
+            for (const char *key : {"miCascade", "miTileH", "miTileV", "miArrange"}) {
+                w.MainBar_ToolClick(QLatin1String(key));
+                QVERIFY2(sub->isMaximized(), key);
+                QCOMPARE(sub->geometry(), w.mdiArea()->viewport()->rect());
+                QCOMPARE(w.windowTitle(), GetCaption() + part);
+            }
+            w.MainBar_ToolClick(QStringLiteral("miSave As"));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(files.asked.size(), 2);
+            QCOMPARE(w.windowTitle(), GetCaption() + part);
+
+            channelListForm()->setCurrentCell(5, ColName);
+            channelListForm()->cellEditing().open();
+            QCOMPARE(w.windowTitle(), GetCaption() + QStringLiteral(" - [Channel Information(CH. 4)]"));
+
+            // Beside a second child window the list is arranged as well, and its part leaves the caption.
+            QMdiSubWindow *other = w.mdiArea()->addSubWindow(new QWidget);
+            other->show();
+            w.MainBar_ToolClick(QStringLiteral("miTileV"));
+            QVERIFY(!sub->isMaximized());
+            QCOMPARE(w.windowTitle(), GetCaption());
+        }
+        plugins().channelList.reset();
+    }
+
     void theOnlyChildWindowOfTheMainWindow()
     {
         FakeMainWindow host;
