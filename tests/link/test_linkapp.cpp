@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(ModelCode, quint8(0x24));
         QVERIFY(!IsModified());
         QVERIFY(!HasUnsavedChanges());
-        QCOMPARE(w.windowTitle(), GetCaption());
+        QCOMPARE(w.windowTitle(), GetCaption() + QStringLiteral(" - [Channel Information(CH. 0)]"));   // the list's part stays
         QVERIFY(GetCaption().contains(QStringLiteral("RX(300-399.995MHz)")));
         QCOMPARE(boxes.shown.constLast().text, LoadText(1332));
 
