@@ -106,6 +106,7 @@ private slots:
         w.MainBar_ToolClick(QStringLiteral("miRead"));
         const QList<MessageRequest> shown = boxes.shown.mid(before);
         QCOMPARE(shown.size(), 3);   // the confirmation, the system's error, string 1883
+        QCOMPARE(shown[1].text, QStringLiteral("COM1 (%1/no-such-port): No such file or directory").arg(line.settings.path()));
         QCOMPARE(shown[1].icon, MsgIcon::Exclamation);
         QCOMPARE(shown[1].title, QStringLiteral("ZQ-731"));
         QCOMPARE(shown[2].text, LoadText(1883));
