@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -818,8 +819,20 @@ private slots:
         QVERIFY(w.helpWindow());
         QVERIFY(w.helpWindow()->isVisible());
         QCOMPARE(w.helpWindow()->browser()->source(), QUrl(page));
-        QVERIFY(w.helpWindow()->browser()->toPlainText().contains(heading));
+        const QString text = w.helpWindow()->browser()->toPlainText();
+        QVERIFY(text.contains(heading));
         QCOMPARE(f.log, list({"commit", "commit"}));
+        // How to connect: the settings file, its values and the port's permission.
+        for (const QString &told : {settingsFileName(), QStringLiteral("WakeUpWord"), QStringLiteral("COM1=/dev/ttyUSB3"),
+                                    QStringLiteral("dialout")})
+            QVERIFY2(text.contains(told), qPrintable(told));
+        // No dialog that the program does not have yet.
+        for (const char *key : {"miFunction Setting", "miCH Scan", "miEmergency Information", "miKey Setting", "miNote",
+                                "miDTMF", "mi2Tone", "mi5Tone"}) {
+            QString caption = w.mainBar()->tool(QStringLiteral("miEdit"), QLatin1String(key))->text();
+            caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.")));   // "(&F)", "&", "..."
+            QVERIFY2(!text.contains(caption), qPrintable(caption));
+        }
     }
 
     void aboutBox_data()
