@@ -200,7 +200,11 @@ void frmChannel::buildCellEditing()
         paintEditor(TxtChannel, row);
         return true;
     };
-    text.commit = [this](int row, int col, const QString &t) { TxtChannel_Validate(row, col, t); };
+    text.commit = [this](int row, int col, const QString &t) {
+        if ((col == ColRxFreq || col == ColTxFreq) && !frequencyEdited(t, SavedCellText))
+            return;
+        TxtChannel_Validate(row, col, t);
+    };
     text.place = [](const QRect &cell, const QWidget *) { return cell.adjusted(0, 0, -twips(20), -twips(20)); };
     for (int col : {ColRxFreq, ColTxFreq}) {
         text.gridKey = GridEdit::typing([](QChar c) { return isFrequencyStart(c) ? c : QChar(); });
@@ -232,6 +236,8 @@ void frmChannel::buildCellEditing()
     tone.place = placeList;
     for (int col : {ColRxTone, ColTxTone})
         m_edit->setColumn(col, tone);
+    // While a tone is typed, its list marks the tone that Enter will store.
+    KeyFilter::of(CboChannel[0])->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, SavedComboText); });
 
     GridEdit::Column list;
     list.editor = CboChannel[1];
@@ -324,6 +330,7 @@ void frmChannel::RefreshChannelFace()
 
 void frmChannel::RefreshData()
 {
+    const bool saved = !HasUnsavedChanges();
     ChannelRowTexts texts;
     for (int r = FirstChannelRow; r <= LastChannelRow; ++r) {
         if (readChannelRow(RadioData, r, texts))
@@ -331,13 +338,25 @@ void frmChannel::RefreshData()
         else
             setChannelRx(r, QString());
     }
+    // The saved state is kept in the form this list writes it (a simplex "VFO" stores no offset),
+    // so that only the user's own edits count as unsaved work.
+    if (saved) {
+        Image listed = RadioData;
+        writeRows(listed);
+        LastSavedData = listed;
+    }
 }
 
 void frmChannel::SaveData()
 {
     m_edit->commit();   // the one open editor, if any
+    writeRows(RadioData);
+}
+
+void frmChannel::writeRows(Image &image) const
+{
     for (int r = FirstChannelRow; r <= LastChannelRow; ++r)
-        writeChannelRow(RadioData, r, rowTexts(r));
+        writeChannelRow(image, r, rowTexts(r));
 }
 
 void frmChannel::CommitGridEdit()

@@ -83,6 +83,7 @@ protected:
 
 private:
     void RefreshChannelFace();
+    void writeRows(Image &image) const;   // every row into its record and bitmap bits
     void buildCellEditing();
     void redirectToEditableCell();
     void openChannelEdit();

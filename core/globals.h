@@ -17,7 +17,7 @@ struct BandLimits {
 
 extern Image RadioData;       // the memory image
 extern Image RadioDataBak;    // its snapshot: touched only by SaveSnapshot, RestoreSnapshot, IsModified
-extern Image LastSavedData;   // the image as last saved, opened, read from the radio or reset
+extern Image LastSavedData;   // the image as last saved, opened, read from the radio or reset, as the channel list writes it
 
 extern quint8 ModelCode;
 extern double RxFreqMin, RxFreqMax, TxFreqMin, TxFreqMax;   // MHz, set only by SetBandLimits

@@ -34,7 +34,7 @@ void setEditorText(QWidget *editor, const QString &text)
         line->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->isEditable())
-            combo->setEditText(text);
+            KeyFilter::setEditText(combo, text);
         else
             combo->setCurrentIndex(combo->findText(text));
     }
