@@ -82,6 +82,7 @@ protected:
         opt.textAlignment = Qt::AlignCenter;
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.state |= QStyle::State_Enabled;
+        opt.palette.setCurrentColorGroup(QPalette::Active);   // the corner is disabled, its text is not
         if (colour)
             opt.palette.setColor(QPalette::ButtonText, *colour);
         QPainter painter(corner);
