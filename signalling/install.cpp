@@ -1,6 +1,7 @@
 #include "install.h"
 
 #include "frmdtmf.h"
+#include "frm2tone.h"
 
 #include "mainwindow/plugins.h"
 
@@ -12,6 +13,7 @@ void install()
         frmDTMF dialog(owner);
         dialog.exec();
     };
+    plugins().dialogs[QStringLiteral("frm2Tone")] = frm2Tone::showModal;
 }
 
 } // namespace zq::signalling
