@@ -23,6 +23,7 @@ QString NoteFileName;
 QString AppPath;
 
 quint8 CurrentDtmfMemory = 0;
+quint8 SpecialTarget = 0;
 
 void resetGlobals()
 {
@@ -45,6 +46,7 @@ void resetGlobals()
     AppPath.clear();
 
     CurrentDtmfMemory = 0;
+    SpecialTarget = 0;
 }
 
 void SaveSnapshot()

@@ -39,6 +39,9 @@ extern QString AppPath;       // the program's folder, with a trailing separator
 
 extern quint8 CurrentDtmfMemory;   // the DTMF memory box 0-15 the special-call composer writes into
 
+// Five-tone: the PTT ID code the special-call composer writes, 0 BOT, any other value EOT.
+extern quint8 SpecialTarget;
+
 void resetGlobals();
 
 // Snapshot operations.

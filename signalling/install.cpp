@@ -1,5 +1,6 @@
 #include "install.h"
 
+#include "frm5tone.h"
 #include "frmdtmf.h"
 #include "frm2tone.h"
 
@@ -14,6 +15,10 @@ void install()
         dialog.exec();
     };
     plugins().dialogs[QStringLiteral("frm2Tone")] = frm2Tone::showModal;
+    plugins().dialogs[QStringLiteral("frm5Tone")] = [](QWidget *owner) {
+        frm5Tone dialog(owner);
+        dialog.exec();
+    };
 }
 
 } // namespace zq::signalling
