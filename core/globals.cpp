@@ -21,6 +21,7 @@ int ChannelGridCols = 0;
 QString FileName;
 QString NoteFileName;
 QString AppPath;
+QByteArray NoteBuffer(NoteBufferSize, 0);
 
 void resetGlobals()
 {
@@ -41,6 +42,7 @@ void resetGlobals()
     FileName.clear();
     NoteFileName.clear();
     AppPath.clear();
+    NoteBuffer = QByteArray(NoteBufferSize, 0);
 }
 
 void SaveSnapshot()
