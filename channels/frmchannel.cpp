@@ -16,8 +16,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -87,12 +85,6 @@ QFont headerFont(const QWidget *w)
     return f;
 }
 
-// The table's corner button stands in the header row's column 0; Qt paints it without text.
-QAbstractButton *cornerButton(QTableWidget *grid)
-{
-    return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
 frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
@@ -127,8 +119,6 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
     ChannelGrid->verticalHeader()->setFixedWidth(twips(ColumnTwips[ColLabel]));
     ChannelGrid->verticalHeader()->setSectionsClickable(false);
     ChannelGrid->setCornerButtonEnabled(false);
-    if (QAbstractButton *corner = cornerButton(ChannelGrid))
-        corner->installEventFilter(this);
     for (int c = FirstTextColumn; c < GridCols; ++c) {
         ChannelGrid->setColumnWidth(qtColumn(c), twips(ColumnTwips[c]));
         ChannelGrid->setHorizontalHeaderItem(qtColumn(c), new QTableWidgetItem);
@@ -312,10 +302,14 @@ void frmChannel::RefreshChannelFace()
         h->setForeground(HeaderTextColour);
         h->setFont(font);
     }
-    if (QAbstractButton *corner = cornerButton(ChannelGrid)) {
-        corner->setText(headerText(ColLabel));
-        corner->update();
+    // The corner is painted as a header section in its own font and colour.
+    if (auto *corner = ChannelGrid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        corner->setFont(font);
+        QPalette p = corner->palette();
+        p.setColor(QPalette::ButtonText, HeaderTextColour);
+        corner->setPalette(p);
     }
+    setCornerText(ChannelGrid, headerText(ColLabel));
     for (int r = FirstChannelRow; r < GridRows; ++r) {
         item(r, ColMore)->setText(QStringLiteral(">>"));
         ChannelGrid->verticalHeaderItem(qtRow(r))->setForeground(LabelColour);
@@ -439,10 +433,8 @@ QTableWidgetItem *frmChannel::item(int row, int col) const
 
 QString frmChannel::cell(int row, int col) const
 {
-    if (row == 0 && col == 0) {
-        const QAbstractButton *corner = cornerButton(ChannelGrid);
-        return corner ? corner->text() : QString();
-    }
+    if (row == 0 && col == 0)
+        return cornerText(ChannelGrid);
     const QTableWidgetItem *it = row == 0 ? ChannelGrid->horizontalHeaderItem(qtColumn(col))
                                : col == 0 ? ChannelGrid->verticalHeaderItem(qtRow(row))
                                           : item(row, col);
@@ -492,26 +484,6 @@ void frmChannel::closeEvent(QCloseEvent *event)
         SaveData();
     }
     event->accept();
-}
-
-bool frmChannel::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *corner = qobject_cast<QAbstractButton *>(watched);
-    if (corner && event->type() == QEvent::Paint) {
-        QStyleOptionHeader opt;
-        opt.initFrom(corner);
-        opt.rect = corner->rect();
-        opt.text = corner->text();
-        opt.textAlignment = Qt::AlignCenter;
-        opt.position = QStyleOptionHeader::OnlyOneSection;
-        opt.state |= QStyle::State_Enabled;
-        opt.palette.setColor(QPalette::ButtonText, HeaderTextColour);
-        QPainter painter(corner);
-        painter.setFont(headerFont(this));
-        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zq

@@ -79,7 +79,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;   // unloading writes the list into the image
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void RefreshChannelFace();

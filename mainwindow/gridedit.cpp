@@ -1,13 +1,19 @@
 #include "gridedit.h"
 
+#include "twips.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 namespace zq {
@@ -49,7 +55,80 @@ bool leavesTheEdit(const QFocusEvent *event, const QWidget *editor)
         && !QApplication::activePopupWidget() && now && now != editor && !editor->isAncestorOf(now);
 }
 
+QAbstractButton *cornerButton(const QTableWidget *grid)
+{
+    return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+class CornerPainter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *corner = qobject_cast<QAbstractButton *>(watched);
+        if (!corner || event->type() != QEvent::Paint)
+            return false;
+        QStyleOptionHeader opt;
+        opt.initFrom(corner);
+        opt.rect = corner->rect();
+        opt.text = corner->text();
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.state |= QStyle::State_Enabled;
+        QPainter painter(corner);
+        painter.setFont(corner->font());
+        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+        return true;
+    }
+};
+
 } // namespace
+
+void setUpGrid(QTableWidget *grid, int rowHeight, int headerWidth, int columnWidth)
+{
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->setCornerButtonEnabled(false);
+    grid->setWordWrap(false);
+    QHeaderView *rows = grid->verticalHeader();
+    QHeaderView *cols = grid->horizontalHeader();
+    for (QHeaderView *h : {rows, cols}) {
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+        h->setDefaultAlignment(Qt::AlignCenter);
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    rows->setDefaultSectionSize(rowHeight);
+    rows->setFixedWidth(headerWidth);
+    cols->setDefaultSectionSize(columnWidth);
+    cols->setFixedHeight(rowHeight);
+}
+
+int gridRowHeight(const QTableWidget *grid, int twipsHigh)
+{
+    return qMax(twips(twipsHigh), grid->fontMetrics().height() + 4);
+}
+
+void setCornerText(QTableWidget *grid, const QString &text)
+{
+    QAbstractButton *corner = cornerButton(grid);
+    if (!corner)
+        return;
+    if (!corner->findChild<CornerPainter *>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(new CornerPainter(corner));
+    corner->setText(text);
+    corner->update();
+}
+
+QString cornerText(const QTableWidget *grid)
+{
+    const QAbstractButton *corner = cornerButton(grid);
+    return corner ? corner->text() : QString();
+}
 
 GridEdit::GridEdit(QTableWidget *grid, Rules rules, QObject *parent) : QObject(parent ? parent : grid), m_grid(grid), m_viewport(grid->viewport()), m_rules(std::move(rules))
 {

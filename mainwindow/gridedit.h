@@ -45,6 +45,19 @@ constexpr int qtColumn(int col) { return col - 1; }
 constexpr int listRow(int qtRowIndex) { return qtRowIndex + 1; }
 constexpr int listColumn(int qtColumnIndex) { return qtColumnIndex + 1; }
 
+// A grid as the forms show one: one current cell, no horizontal scroll bar and a vertical one
+// always shown, no word wrap; headers that take no clicks, centred and fixed, rows `rowHeight`
+// high (the header row too), the header column `headerWidth` wide and every other column
+// `columnWidth`.
+void setUpGrid(QTableWidget *grid, int rowHeight, int headerWidth, int columnWidth);
+// A row height of `twipsHigh`, or what the grid's font needs when that is more.
+int gridRowHeight(const QTableWidget *grid, int twipsHigh);
+
+// The text of the header row's column 0, shown on the table's corner button (which Qt paints
+// without text) as a header section, in the corner button's font and button-text colour.
+void setCornerText(QTableWidget *grid, const QString &text);
+QString cornerText(const QTableWidget *grid);
+
 struct GridCell {
     int row = 0;
     int col = 0;
