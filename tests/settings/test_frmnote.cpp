@@ -216,6 +216,17 @@ private slots:
         QCOMPARE(form->Text2->hasSelectedText(), key == u"\r");   // the caret after a typed character
     }
 
+    void mouseOpensTheClickedCell()
+    {
+        setCommNote(RadioData, sampleBook());
+        QVERIFY(open());
+        const QRect cell = grid()->visualRect(grid()->model()->index(1, 1));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(editing());
+        QCOMPARE(form->cellEditing().openCell(), (GridCell{2, 2}));
+        QCOMPARE(form->Text2->text(), QStringLiteral("BOB"));
+    }
+
     void editorKeys_data()
     {
         QTest::addColumn<int>("col");
