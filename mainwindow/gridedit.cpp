@@ -77,6 +77,8 @@ protected:
         opt.textAlignment = Qt::AlignCenter;
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.state |= QStyle::State_Enabled;
+        // The corner button is disabled (it selects nothing), but its text reads as a header's.
+        opt.palette.setColor(QPalette::ButtonText, corner->palette().color(QPalette::Active, QPalette::ButtonText));
         QPainter painter(corner);
         painter.setFont(corner->font());
         corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
