@@ -23,6 +23,8 @@ QString NoteFileName;
 QString AppPath;
 QByteArray NoteBuffer(NoteBufferSize, 0);
 
+quint8 CurrentDtmfMemory = 0;
+
 void resetGlobals()
 {
     RadioData.fill(0);
@@ -43,6 +45,8 @@ void resetGlobals()
     NoteFileName.clear();
     AppPath.clear();
     NoteBuffer = QByteArray(NoteBufferSize, 0);
+
+    CurrentDtmfMemory = 0;
 }
 
 void SaveSnapshot()

@@ -41,6 +41,8 @@ extern QString AppPath;       // the program's folder, with a trailing separator
 constexpr int NoteBufferSize = 104 * 16;
 extern QByteArray NoteBuffer;
 
+extern quint8 CurrentDtmfMemory;   // the DTMF memory box 0-15 the special-call composer writes into
+
 void resetGlobals();
 
 // Snapshot operations.

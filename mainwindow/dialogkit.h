@@ -62,6 +62,9 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength);
 // The same for a box whose length limit changes (one editor over cells of different lengths):
 // `maxLength` is asked at each edit.
 void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> maxLength);
+// The box does not select its text when Tab, Enter or a shortcut gives it the focus, as a line
+// edit would: the caret stays where it was.
+void keepCaretOnFocus(QLineEdit *box);
 
 // --- The dialog ----------------------------------------------------------------------------------
 
