@@ -224,15 +224,9 @@ private slots:
         calls.clear();
         OpenFile();
 
-        if (title.isEmpty()) {
-            QVERIFY(boxes.shown.isEmpty());
-        } else {
-            QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].text, LoadText(1319));
-            QCOMPARE(boxes.shown[0].title, title);
-            QCOMPARE(boxes.shown[0].icon, MsgIcon::Critical);
-            QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
-        }
+        test::verifyRefusal(boxes, title);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(RadioData == before);
         QVERIFY(RadioDataBak == before);
         QCOMPARE(ModelCode, quint8(0x31));

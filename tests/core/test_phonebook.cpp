@@ -198,15 +198,9 @@ private slots:
         const Image before = RadioData;
         writeFile(file(QStringLiteral("bad.note")), bytes);
         QVERIFY(!importNoteFile(file(QStringLiteral("bad.note"))));
-        if (title.isEmpty()) {
-            QVERIFY(boxes.shown.isEmpty());
-        } else {
-            QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].text, LoadText(1319));
-            QCOMPARE(boxes.shown[0].title, title);
-            QCOMPARE(boxes.shown[0].icon, MsgIcon::Critical);
-            QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
-        }
+        test::verifyRefusal(boxes, title);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(RadioData == before);
     }
 

@@ -407,9 +407,9 @@ private slots:
         test::writeFile(file(QStringLiteral("bad.note")), bytes);
         dialogs->paths << file(QStringLiteral("bad.note"));
         form->CmdIn->click();
-        QCOMPARE(boxes->shown.size(), 1);
-        QCOMPARE(boxes->shown[0].text, LoadText(1319));
-        QCOMPARE(boxes->shown[0].title, title);
+        test::verifyRefusal(*boxes, title);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(form->cell(1, 1), QStringLiteral("4"));   // the grid keeps its edit
         QCOMPARE(commNote(RadioData), sampleBook());
     }
