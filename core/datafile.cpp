@@ -1,5 +1,7 @@
 #include "datafile.h"
 
+#include "compressor.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,6 +25,17 @@ QByteArray buildContainer(const QByteArray &payload)
 bool checkContainer(const QByteArray &plain, int payloadSize)
 {
     return plain.size() == ContainerHeaderSize + payloadSize && plain.startsWith(Magic);
+}
+
+ContainerRead decodeContainer(const QByteArray &stored, int payloadSize, QByteArray &payload)
+{
+    QByteArray plain = stored;
+    if (!DeCode(plain))
+        return ContainerRead::NotEncoded;
+    if (!checkContainer(plain, payloadSize))
+        return ContainerRead::WrongType;
+    payload = plain.mid(ContainerHeaderSize);
+    return ContainerRead::Ok;
 }
 
 QByteArray buildDataFile(const Image &image)

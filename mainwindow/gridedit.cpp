@@ -1,5 +1,7 @@
 #include "gridedit.h"
 
+#include "twips.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -107,6 +109,22 @@ void setUpFixedHeaders(QTableWidget *grid)
         h->setMinimumSectionSize(1);
         h->setSectionResizeMode(QHeaderView::Fixed);
     }
+}
+
+void setUpGrid(QTableWidget *grid, int rowHeight, int headerWidth, int columnWidth)
+{
+    setUpFixedHeaders(grid);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->verticalHeader()->setFixedWidth(headerWidth);
+    grid->horizontalHeader()->setDefaultSectionSize(columnWidth);
+    grid->horizontalHeader()->setFixedHeight(rowHeight);
+}
+
+int gridRowHeight(const QTableWidget *grid, int twipsHigh)
+{
+    return qMax(twips(twipsHigh), grid->fontMetrics().height() + 4);
 }
 
 void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont> font, std::optional<QColor> colour)
