@@ -194,7 +194,9 @@ void frmEdit::buildControls()
         box->setFixedSize(twips(listWidths[i]), twips(ListHeightTwips));
         box->installEventFilter(this);
         box->setEditable(isToneBox(i));
-        filterKeys(box);
+        KeyFilter *keys = filterKeys(box);
+        if (isToneBox(i))   // the list marks the tone that leaving the box will store
+            keys->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, OldText); });
         connect(box, &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
         Combo1[i] = box;
         if (i < CodeList)
@@ -470,12 +472,10 @@ void frmEdit::leaveControl(QWidget *w)
 {
     m_focused = nullptr;
     if (w == txtRXFreq) {
-        if (txtRXFreq->text() != OldText)
+        if (frequencyEdited(txtRXFreq->text(), OldText))
             setEdRx(txtRXFreq->text());
     } else if (w == txtTxFreq) {
-        // Only a changed text is checked again: the check would put an untouched band-top value
-        // on a lower raster step.
-        if (txtTxFreq->text() != m_txOnEntry)
+        if (frequencyEdited(txtTxFreq->text(), m_txOnEntry))
             setEdTx(txtTxFreq->text());
     } else if (w == txtAlias) {
         if (m_list)
@@ -521,9 +521,9 @@ bool frmEdit::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmEdit::filterKeys(QWidget *box)
+KeyFilter *frmEdit::filterKeys(QWidget *box)
 {
-    new KeyFilter(box, [this, box](const TypedKey &key, const QString &text, bool allSelected) {
+    return new KeyFilter(box, [this, box](const TypedKey &key, const QString &text, bool allSelected) {
         return boxKey(box, key, text, allSelected);
     });
 }
@@ -678,12 +678,7 @@ int frmEdit::signalling() const
 
 void frmEdit::setToneText(int index, const QString &text)
 {
-    QComboBox *box = Combo1[index];
-    // The item of the same text becomes current, so that the list opens on it.
-    const int i = box->findText(text);
-    if (i != box->currentIndex())
-        box->setCurrentIndex(i);
-    box->setEditText(text);
+    KeyFilter::setEditText(Combo1[index], text);
 }
 
 void frmEdit::setListText(int index, const QString &text)

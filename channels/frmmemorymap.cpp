@@ -6,7 +6,6 @@
 #include "mainwindow/twips.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -157,27 +156,9 @@ void frmMemoryMap::buildGrid()
 {
     msgMemory = new QTableWidget(GridRows, GridCols, this);
     msgMemory->setObjectName(QStringLiteral("msgMemory"));
-    msgMemory->setSelectionMode(QAbstractItemView::SingleSelection);
-    msgMemory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    msgMemory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    msgMemory->setCornerButtonEnabled(false);
-    msgMemory->setWordWrap(false);
-
     // Rows as tall as the font needs, so that the header row and exactly 16 rows of bytes show.
-    const int rowHeight = qMax(twips(RowTwips), msgMemory->fontMetrics().height() + 4);
-    QHeaderView *rows = msgMemory->verticalHeader();
-    QHeaderView *cols = msgMemory->horizontalHeader();
-    for (QHeaderView *h : {rows, cols}) {
-        h->setSectionsClickable(false);
-        h->setHighlightSections(false);
-        h->setDefaultAlignment(Qt::AlignCenter);
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    rows->setDefaultSectionSize(rowHeight);
-    rows->setFixedWidth(twips(HeaderColumnTwips));
-    cols->setDefaultSectionSize(twips(ByteColumnTwips));
-    cols->setFixedHeight(rowHeight);
+    const int rowHeight = gridRowHeight(msgMemory, RowTwips);
+    setUpGrid(msgMemory, rowHeight, twips(HeaderColumnTwips), twips(ByteColumnTwips));
 
     const int frame = 2 * msgMemory->frameWidth();
     const int scrollBar = msgMemory->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, msgMemory);

@@ -1,6 +1,9 @@
 #include "datafile.h"
 
+#include "compressor.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -22,6 +25,17 @@ QByteArray buildContainer(const QByteArray &payload)
 bool checkContainer(const QByteArray &plain, int payloadSize)
 {
     return plain.size() == ContainerHeaderSize + payloadSize && plain.startsWith(Magic);
+}
+
+ContainerRead decodeContainer(const QByteArray &stored, int payloadSize, QByteArray &payload)
+{
+    QByteArray plain = stored;
+    if (!DeCode(plain))
+        return ContainerRead::NotEncoded;
+    if (!checkContainer(plain, payloadSize))
+        return ContainerRead::WrongType;
+    payload = plain.mid(ContainerHeaderSize);
+    return ContainerRead::Ok;
 }
 
 QByteArray buildDataFile(const Image &image)
@@ -79,6 +93,13 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     if (!f.commit())
         return fail(f.errorString());
     return true;
+}
+
+QString withDataFileSuffix(const QString &path)
+{
+    if (QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QStringLiteral(".rq");
 }
 
 } // namespace zq

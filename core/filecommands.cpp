@@ -31,16 +31,10 @@ void refuseFile(const QString &title)
 
 bool WriteDataFile()
 {
-    QByteArray bytes = buildDataFile(RadioData);
-    QString error;
-    if (!EnCode(bytes))
-        error = pick("The data could not be compressed.", "数据无法压缩。");
-    else if (writeWholeFile(FileName, bytes, &error)) {
-        MarkSaved();
-        return true;
-    }
-    showMessage(error, ProductTitle, MsgIcon::Exclamation);
-    return false;
+    if (!writeContainerFile(FileName, RadioData.toByteArray()))
+        return false;
+    MarkSaved();
+    return true;
 }
 
 bool saveUnder(const QString &preset)
@@ -48,11 +42,49 @@ bool saveUnder(const QString &preset)
     const QString path = fileDialogs().saveFileName(preset, QString::fromLatin1(DataFileFilter));
     if (path.isEmpty())
         return false;
-    FileName = path;
+    FileName = withDataFileSuffix(path);
     return WriteDataFile();
 }
 
 } // namespace
+
+bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload)
+{
+    QByteArray bytes;
+    switch (readWholeFile(path, bytes)) {
+    case FileRead::Ok:
+        break;
+    case FileRead::TooLarge:
+        refuseFile(ProductTitle);
+        return false;
+    case FileRead::Empty:
+    case FileRead::Unreadable:
+        return false;
+    }
+    switch (decodeContainer(bytes, payloadSize, payload)) {
+    case ContainerRead::Ok:
+        return true;
+    case ContainerRead::NotEncoded:
+        refuseFile(QStringLiteral("Error"));
+        return false;
+    case ContainerRead::WrongType:
+        break;
+    }
+    refuseFile(ProductTitle);
+    return false;
+}
+
+bool writeContainerFile(const QString &path, const QByteArray &payload)
+{
+    QByteArray bytes = buildContainer(payload);
+    QString error;
+    if (!EnCode(bytes))
+        error = pick("The data could not be compressed.", "数据无法压缩。");
+    else if (writeWholeFile(path, bytes, &error))
+        return true;
+    showMessage(error, ProductTitle, MsgIcon::Exclamation);
+    return false;
+}
 
 void setFileCommandHooks(FileCommandHooks h)
 {
@@ -88,25 +120,10 @@ void OpenFile()
     const QString path = fileDialogs().openFileName(QString(), QString::fromLatin1(DataFileFilter));
     if (path.isEmpty())
         return;
-    QByteArray bytes;
-    switch (readWholeFile(path, bytes)) {
-    case FileRead::Ok:
-        break;
-    case FileRead::TooLarge:
-        refuseFile(ProductTitle);
+    QByteArray payload;
+    if (!readContainerFile(path, Image::Size, payload))
         return;
-    case FileRead::Empty:
-    case FileRead::Unreadable:
-        return;
-    }
-    if (!DeCode(bytes)) {
-        refuseFile(QStringLiteral("Error"));
-        return;
-    }
-    if (!parseDataFile(bytes, RadioData)) {
-        refuseFile(ProductTitle);
-        return;
-    }
+    RadioData.setBytes(0, payload);
     SaveSnapshot();
     GetModelFromData();
     SetBandLimits();

@@ -21,6 +21,7 @@ int ChannelGridCols = 0;
 QString FileName;
 QString NoteFileName;
 QString AppPath;
+QByteArray NoteBuffer(NoteBufferSize, 0);
 
 quint8 CurrentDtmfMemory = 0;
 quint8 SpecialTarget = 0;
@@ -44,6 +45,7 @@ void resetGlobals()
     FileName.clear();
     NoteFileName.clear();
     AppPath.clear();
+    NoteBuffer = QByteArray(NoteBufferSize, 0);
 
     CurrentDtmfMemory = 0;
     SpecialTarget = 0;

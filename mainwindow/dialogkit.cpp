@@ -83,11 +83,17 @@ QString admittedText(const QString &text, const CharAdmit &admit, int maxLength)
 
 void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength)
 {
+    filterPastedText(box, std::move(admit), [maxLength] { return maxLength; });
+}
+
+void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> limit)
+{
     auto last = std::make_shared<QString>(box->text());
     // textEdited comes before textChanged, so `last` still holds the text before the edit.
     QObject::connect(box, &QLineEdit::textChanged, box, [last](const QString &text) { *last = text; });
-    QObject::connect(box, &QLineEdit::textEdited, box, [box, last, admit, maxLength](const QString &text) {
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, last, admit, limit](const QString &text) {
         const QString &old = *last;
+        const int maxLength = limit();
         qsizetype head = 0;
         while (head < old.size() && head < text.size() && old[head] == text[head])
             ++head;
@@ -131,9 +137,9 @@ void keepCaretOnFocus(QLineEdit *box)
     new CaretKeeper(box);
 }
 
-void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
+KeyRule typedTextRule(QLineEdit *box, CharAdmit admit, int maxLength)
 {
-    new KeyFilter(box, [box, admit, maxLength](const TypedKey &key, const QString &text, bool) {
+    return [box, admit, maxLength](const TypedKey &key, const QString &text, bool) {
         if (key.ch.isNull() || key.isEditingCommand() || key.isBackspace() || key.isEnter() || key.isEsc())
             return KeyVerdict::pass();
         const QChar c = admit(key.ch);
@@ -142,7 +148,12 @@ void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
         if (maxLength > 0 && text.size() >= maxLength && !box->hasSelectedText())
             return KeyVerdict::drop();
         return KeyVerdict::insert(c);
-    });
+    };
+}
+
+void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
+{
+    new KeyFilter(box, typedTextRule(box, admit, maxLength));
     filterPastedText(box, std::move(admit), maxLength);
 }
 

@@ -5,6 +5,8 @@
 // pressed without the focus having moved), one filter for what may be typed or pasted into a text
 // box, and the tree's "Item1" selected again however the dialog closes.
 
+#include "keyfilter.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
@@ -50,9 +52,16 @@ QString admittedText(const QString &text, const CharAdmit &admit, int maxLength)
 // dropped text alike. Text set by code is never touched, so bytes an image brought survive an
 // unedited OK. Backspace and the editing commands pass; Enter and Esc pass on to the dialog.
 void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength);
+// The typed-key half alone, as a rule for a box whose key filter is another's (a grid's cell
+// editor): refused characters and characters past `maxLength` (unless replacing a selection) are
+// dropped; Backspace, the editing commands, Enter and Esc pass.
+KeyRule typedTextRule(QLineEdit *box, CharAdmit admit, int maxLength);
 // The pasted-text half alone, for a box whose typed keys have a rule of their own: what an edit
 // inserts (a paste, a drop, an undo) passes `admit` and `maxLength`; the text around it is kept.
 void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength);
+// The same for a box whose length limit changes (one editor over cells of different lengths):
+// `maxLength` is asked at each edit.
+void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> maxLength);
 // The box does not select its text when Tab, Enter or a shortcut gives it the focus, as a line
 // edit would: the caret stays where it was.
 void keepCaretOnFocus(QLineEdit *box);

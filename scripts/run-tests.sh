@@ -2,7 +2,7 @@
 # Installs what is missing, builds everything twice and runs every test in both builds: once
 # with the default compiler, as the application is built, and once with clang and the address
 # and undefined-behaviour sanitizers (clang builds this code base in half gcc's time); then
-# fuzzes the data-file decoder for a bounded time.
+# fuzzes the data-file and phone-book readers for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -2,6 +2,7 @@
 
 #include "frm5tone.h"
 #include "frmdtmf.h"
+#include "frm2tone.h"
 #include "specialcallediting.h"
 
 #include "mainwindow/plugins.h"
@@ -14,6 +15,7 @@ void install()
         frmDTMF dialog(owner);
         dialog.exec();
     };
+    plugins().dialogs[QStringLiteral("frm2Tone")] = frm2Tone::showModal;
     plugins().dialogs[QStringLiteral("frm5Tone")] = [](QWidget *owner) {
         frm5Tone dialog(owner);
         dialog.exec();

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/strings.h"
+#include "support/files.h"
 #include "support/scripted.h"
 
 #include <QDir>
@@ -26,25 +27,9 @@ namespace {
 
 const QString Filter = QStringLiteral("rq Files (*.rq)|*.rq");
 
-QByteArray encoded(QByteArray plain)
-{
-    if (!EnCode(plain))
-        qFatal("could not encode a fixture");
-    return plain;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::encoded;
+using test::readFile;
+using test::writeFile;
 
 Image randomImage(quint8 code)
 {
@@ -239,15 +224,9 @@ private slots:
         calls.clear();
         OpenFile();
 
-        if (title.isEmpty()) {
-            QVERIFY(boxes.shown.isEmpty());
-        } else {
-            QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].text, LoadText(1319));
-            QCOMPARE(boxes.shown[0].title, title);
-            QCOMPARE(boxes.shown[0].icon, MsgIcon::Critical);
-            QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
-        }
+        test::verifyRefusal(boxes, title);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(RadioData == before);
         QVERIFY(RadioDataBak == before);
         QCOMPARE(ModelCode, quint8(0x31));
@@ -439,7 +418,9 @@ private slots:
         QTest::newRow("Save, Untitled: dialog") << false << "Untitled" << "a.rq" << "Untitled.rq" << "a.rq";
         QTest::newRow("Save, Untitled, cancelled") << false << "Untitled" << "" << "Untitled.rq" << "Untitled";
         QTest::newRow("Save, named: no dialog") << false << "b.rq" << "" << "" << "b.rq";
-        QTest::newRow("Save As, Untitled") << true << "Untitled" << "c" << "Untitled" << "c";
+        QTest::newRow("Save As, a name without extension gets .rq") << true << "Untitled" << "c" << "Untitled" << "c.rq";
+        QTest::newRow("Save, a name without extension gets .rq") << false << "Untitled" << "mychannels" << "Untitled.rq" << "mychannels.rq";
+        QTest::newRow("Save As, another extension is kept") << true << "b.rq" << "d.bin" << "b.rq" << "d.bin";
         QTest::newRow("Save As, named") << true << "b.rq" << "d.rq" << "b.rq" << "d.rq";
         QTest::newRow("Save As, cancelled") << true << "b.rq" << "" << "b.rq" << "b.rq";
     }

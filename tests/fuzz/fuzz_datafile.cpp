@@ -1,14 +1,44 @@
-// Arbitrary bytes as a data file: decoding and the container check must neither crash, nor read
-// outside their input, nor change the image unless the bytes are a data file.
+// Arbitrary bytes as a data file and as a phone-book file: decoding and the container check must
+// neither crash, nor read outside their input, nor change the image unless the bytes are such a
+// file, and a phone book read in changes nothing outside its region.
 #include "core/compressor.h"
 #include "core/datafile.h"
 #include "core/image.h"
+#include "core/phonebook.h"
 
 #include <cstdlib>
+
+namespace {
+
+void phoneBook(const QByteArray &input)
+{
+    QByteArray book("untouched");
+    const zq::ContainerRead read = zq::decodeContainer(input, zq::CommNoteSize, book);
+    if (read != zq::ContainerRead::Ok) {
+        if (book != "untouched")
+            std::abort();   // a refused file gives nothing
+        return;
+    }
+    if (book.size() != zq::CommNoteSize)
+        std::abort();
+    zq::Image image;
+    image.fill(0x5A);
+    zq::setCommNote(image, book);
+    const QByteArray after = image.toByteArray();
+    const int first = zq::addr::CommNoteIds;
+    const int end = first + zq::CommNoteSize;
+    if (after.left(first) != QByteArray(first, 0x5A) || after.mid(end) != QByteArray(zq::Image::Size - end, 0x5A))
+        std::abort();   // nothing outside the phone book
+    if (zq::commNote(image) != book)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    phoneBook(input);
     QByteArray bytes = input;
     if (!zq::DeCode(bytes)) {
         if (bytes != input)
