@@ -39,15 +39,6 @@ constexpr int ButtonWidth = 1215;
 constexpr int ButtonHeight = 375;
 constexpr int DefaultId = 12345;
 
-template <class W>
-W *control(QWidget *parent, const char *name, const QRect &at)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(at);
-    return w;
-}
-
 QLineEdit *idBox(QWidget *parent, const char *name, const QRect &at, CharAdmit admit, int length)
 {
     auto *box = control<QLineEdit>(parent, name, at);
