@@ -107,6 +107,11 @@ QStringList specialCallListItems(int col)
     return {};
 }
 
+int specialCallListDefault(int col)
+{
+    return col == specialcol::ToneLength ? int(toneLengthTexts().indexOf(SpecialCallRow().toneLength)) : 0;
+}
+
 std::unique_ptr<GridEdit> makeSpecialCallGridEdit(const SpecialCallGridParts &parts)
 {
     // The rules act on the cells through the editor they are given to, which exists only after them.
@@ -133,6 +138,11 @@ std::unique_ptr<GridEdit> makeSpecialCallGridEdit(const SpecialCallGridParts &pa
             (*self)->setCurrentCell({at.row, col});
     };
     rules.walk = specialCallWalk;
+    rules.opened = [](int, int col, QWidget *editor) {
+        auto *list = qobject_cast<QComboBox *>(editor);
+        if (list && list->currentIndex() < 0)
+            list->setCurrentIndex(specialCallListDefault(col));
+    };
     auto edit = std::make_unique<GridEdit>(parts.grid, std::move(rules));
     *self = edit.get();
 

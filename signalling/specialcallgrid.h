@@ -66,6 +66,8 @@ int specialCallEditorLength(int col);   // 40 digits of a code, 7 characters of 
 // The list editor's items: the standards for the standard column, "30" to "100" for the tone
 // length; none for another column.
 QStringList specialCallListItems(int col);
+// The item the list opens on when the cell's text is none of them: the first standard, "70".
+int specialCallListDefault(int col);
 
 // What the editing binds: the grid and its two editors (hidden until they open), the own ID as
 // its box holds it now, and the tone card shown while the standard column's list is open.

@@ -379,6 +379,27 @@ private slots:
         QCOMPARE(g.toneTables.size(), cards);
     }
 
+    void aListOpensOnItsDefaultForAnUnknownText_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("standard") << 3 << "ZVEI1";
+        QTest::newRow("tone length") << 4 << "70";
+    }
+    void aListOpensOnItsDefaultForAnUnknownText()
+    {
+        QFETCH(int, col);
+        QFETCH(QString, shown);
+        Grid g;
+        QVERIFY(g.show());
+        g.setRow(8, {QString(), QStringLiteral("123"), QStringLiteral("XYZ"), QStringLiteral("75"), QString()});
+        g.click(8, col);
+        QVERIFY(g.edit->isOpen(g.cbo));
+        QCOMPARE(g.cbo->currentText(), shown);
+        g.key(Qt::Key_Return);
+        QCOMPARE(g.edit->cellText({8, col}), shown);
+    }
+
     void aPasteIntoTheCodeKeepsOnlyItsDigits()
     {
         Grid g;
