@@ -137,9 +137,9 @@ void SpecialComposer::Combo1_Click()
 {
     const ComposedCallType type = callType();
     const bool message = type == ComposedCallType::SendMessage;
-    for (QWidget *w : {static_cast<QWidget *>(Label3), static_cast<QWidget *>(Label4), static_cast<QWidget *>(Text1), static_cast<QWidget *>(Text2)})
+    for (QWidget *w : QWidgetList{Label3, Label4, Text1, Text2})
         w->setVisible(message);
-    for (QWidget *w : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Label6), static_cast<QWidget *>(Text3), static_cast<QWidget *>(Combo2)})
+    for (QWidget *w : QWidgetList{Label5, Label6, Text3, Combo2})
         w->setVisible(type == ComposedCallType::Ani);
     switch (type) {
     case ComposedCallType::SendMessage:
