@@ -79,6 +79,11 @@ frmOption::frmOption(QWidget *owner) : SettingsDialog(owner)
     setObjectName(QStringLiteral("frmOption"));
     buildControls();
     RefreshOP();
+    // The lamp time lies below the frame's visible area, placed once the captions have sized the
+    // frame: it loads and saves like every list but is never seen and takes no focus.
+    const int below = Frame1->sizeHint().height() + twips(ColumnGapTwips);
+    Label1[LampLabel]->move(0, below);
+    Combo1[LampList]->move(twips(ListWidthTwips), below);
 }
 
 void frmOption::buildControls()
@@ -154,11 +159,6 @@ void frmOption::buildControls()
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
     }
-    // The lamp time lies below the frame's visible area: it loads and saves like every list but
-    // is never seen and takes no focus.
-    const int below = Frame1->sizeHint().height() + twips(ColumnGapTwips);
-    Label1[LampLabel]->move(0, below);
-    Combo1[LampList]->move(twips(ListWidthTwips), below);
     Combo1[LampList]->setFocusPolicy(Qt::NoFocus);
 
     onClick(Combo1[DisplayList], [this] { showForDisplayMode(true); });
