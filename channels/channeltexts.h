@@ -44,6 +44,13 @@ inline QChar admitNameCharacter(QChar c) { return isNameCharacter(c.unicode()) ?
 // and "5Tone" as Off.
 int squelchModeFor(const QString &rxToneText, const QString &signallingText);
 
+// Whether a frequency box's text differs from its text on entry. Only an edited text is checked
+// again: the check would move an untouched band-top value such as 173.99750 down to its raster.
+inline bool frequencyEdited(const QString &text, const QString &onEntry)
+{
+    return text != onEntry;
+}
+
 // "Channel Information(CH. 0)" for row 1, "...(CH.  PA)" for row 201.
 QString channelCaption(int row);
 

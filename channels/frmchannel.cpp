@@ -11,13 +11,10 @@
 #include "mainwindow/plugins.h"
 #include "mainwindow/twips.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -87,12 +84,6 @@ QFont headerFont(const QWidget *w)
     return f;
 }
 
-// The table's corner button stands in the header row's column 0; Qt paints it without text.
-QAbstractButton *cornerButton(QTableWidget *grid)
-{
-    return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 } // namespace
 
 frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
@@ -127,8 +118,6 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
     ChannelGrid->verticalHeader()->setFixedWidth(twips(ColumnTwips[ColLabel]));
     ChannelGrid->verticalHeader()->setSectionsClickable(false);
     ChannelGrid->setCornerButtonEnabled(false);
-    if (QAbstractButton *corner = cornerButton(ChannelGrid))
-        corner->installEventFilter(this);
     for (int c = FirstTextColumn; c < GridCols; ++c) {
         ChannelGrid->setColumnWidth(qtColumn(c), twips(ColumnTwips[c]));
         ChannelGrid->setHorizontalHeaderItem(qtColumn(c), new QTableWidgetItem);
@@ -200,7 +189,11 @@ void frmChannel::buildCellEditing()
         paintEditor(TxtChannel, row);
         return true;
     };
-    text.commit = [this](int row, int col, const QString &t) { TxtChannel_Validate(row, col, t); };
+    text.commit = [this](int row, int col, const QString &t) {
+        if ((col == ColRxFreq || col == ColTxFreq) && !frequencyEdited(t, SavedCellText))
+            return;
+        TxtChannel_Validate(row, col, t);
+    };
     text.place = [](const QRect &cell, const QWidget *) { return cell.adjusted(0, 0, -twips(20), -twips(20)); };
     for (int col : {ColRxFreq, ColTxFreq}) {
         text.gridKey = GridEdit::typing([](QChar c) { return isFrequencyStart(c) ? c : QChar(); });
@@ -232,6 +225,8 @@ void frmChannel::buildCellEditing()
     tone.place = placeList;
     for (int col : {ColRxTone, ColTxTone})
         m_edit->setColumn(col, tone);
+    // While a tone is typed, its list marks the tone that Enter will store.
+    KeyFilter::of(CboChannel[0])->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, SavedComboText); });
 
     GridEdit::Column list;
     list.editor = CboChannel[1];
@@ -312,10 +307,7 @@ void frmChannel::RefreshChannelFace()
         h->setForeground(HeaderTextColour);
         h->setFont(font);
     }
-    if (QAbstractButton *corner = cornerButton(ChannelGrid)) {
-        corner->setText(headerText(ColLabel));
-        corner->update();
-    }
+    setCornerText(ChannelGrid, headerText(ColLabel), font, HeaderTextColour);
     for (int r = FirstChannelRow; r < GridRows; ++r) {
         item(r, ColMore)->setText(QStringLiteral(">>"));
         ChannelGrid->verticalHeaderItem(qtRow(r))->setForeground(LabelColour);
@@ -324,6 +316,7 @@ void frmChannel::RefreshChannelFace()
 
 void frmChannel::RefreshData()
 {
+    const bool saved = !HasUnsavedChanges();
     ChannelRowTexts texts;
     for (int r = FirstChannelRow; r <= LastChannelRow; ++r) {
         if (readChannelRow(RadioData, r, texts))
@@ -331,13 +324,25 @@ void frmChannel::RefreshData()
         else
             setChannelRx(r, QString());
     }
+    // The saved state is kept in the form this list writes it (a simplex "VFO" stores no offset),
+    // so that only the user's own edits count as unsaved work.
+    if (saved) {
+        Image listed = RadioData;
+        writeRows(listed);
+        LastSavedData = listed;
+    }
 }
 
 void frmChannel::SaveData()
 {
     m_edit->commit();   // the one open editor, if any
+    writeRows(RadioData);
+}
+
+void frmChannel::writeRows(Image &image) const
+{
     for (int r = FirstChannelRow; r <= LastChannelRow; ++r)
-        writeChannelRow(RadioData, r, rowTexts(r));
+        writeChannelRow(image, r, rowTexts(r));
 }
 
 void frmChannel::CommitGridEdit()
@@ -439,10 +444,8 @@ QTableWidgetItem *frmChannel::item(int row, int col) const
 
 QString frmChannel::cell(int row, int col) const
 {
-    if (row == 0 && col == 0) {
-        const QAbstractButton *corner = cornerButton(ChannelGrid);
-        return corner ? corner->text() : QString();
-    }
+    if (row == 0 && col == 0)
+        return cornerText(ChannelGrid);
     const QTableWidgetItem *it = row == 0 ? ChannelGrid->horizontalHeaderItem(qtColumn(col))
                                : col == 0 ? ChannelGrid->verticalHeaderItem(qtRow(row))
                                           : item(row, col);
@@ -492,26 +495,6 @@ void frmChannel::closeEvent(QCloseEvent *event)
         SaveData();
     }
     event->accept();
-}
-
-bool frmChannel::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *corner = qobject_cast<QAbstractButton *>(watched);
-    if (corner && event->type() == QEvent::Paint) {
-        QStyleOptionHeader opt;
-        opt.initFrom(corner);
-        opt.rect = corner->rect();
-        opt.text = corner->text();
-        opt.textAlignment = Qt::AlignCenter;
-        opt.position = QStyleOptionHeader::OnlyOneSection;
-        opt.state |= QStyle::State_Enabled;
-        opt.palette.setColor(QPalette::ButtonText, HeaderTextColour);
-        QPainter painter(corner);
-        painter.setFont(headerFont(this));
-        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace zq

@@ -79,10 +79,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;   // unloading writes the list into the image
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void RefreshChannelFace();
+    void writeRows(Image &image) const;   // every row into its record and bitmap bits
     void buildCellEditing();
     void redirectToEditableCell();
     void openChannelEdit();

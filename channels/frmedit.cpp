@@ -173,7 +173,9 @@ void frmEdit::buildControls()
         box->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         box->setFixedSize(twips(listWidths[i]), twips(ListHeightTwips));
         box->setEditable(isToneBox(i));
-        filterKeys(box);
+        KeyFilter *keys = filterKeys(box);
+        if (isToneBox(i))   // the list marks the tone that leaving the box will store
+            keys->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, OldText); });
         onClick(box, [this, i] { Combo1_Click(i); });
         onFocusIn(box, [this, box] { gotFocus(box); });
         onFocusOut(box, [this, box] { leaveControl(box); });
@@ -434,12 +436,10 @@ void frmEdit::gotFocus(QWidget *w)
 void frmEdit::leaveControl(QWidget *w)
 {
     if (w == txtRXFreq) {
-        if (txtRXFreq->text() != OldText)
+        if (frequencyEdited(txtRXFreq->text(), OldText))
             setEdRx(txtRXFreq->text());
     } else if (w == txtTxFreq) {
-        // Only a changed text is checked again: the check would put an untouched band-top value
-        // on a lower raster step.
-        if (txtTxFreq->text() != m_txOnEntry)
+        if (frequencyEdited(txtTxFreq->text(), m_txOnEntry))
             setEdTx(txtTxFreq->text());
     } else if (w == txtAlias) {
         if (m_list)
@@ -459,9 +459,9 @@ void frmEdit::validateTone(int index)
         Combo1_Click(ToneDecode);
 }
 
-void frmEdit::filterKeys(QWidget *box)
+KeyFilter *frmEdit::filterKeys(QWidget *box)
 {
-    new KeyFilter(box, [this, box](const TypedKey &key, const QString &text, bool allSelected) {
+    return new KeyFilter(box, [this, box](const TypedKey &key, const QString &text, bool allSelected) {
         return boxKey(box, key, text, allSelected);
     });
 }
@@ -581,12 +581,7 @@ int frmEdit::signalling() const
 
 void frmEdit::setToneText(int index, const QString &text)
 {
-    QComboBox *box = Combo1[index];
-    // The item of the same text becomes current, so that the list opens on it.
-    const int i = box->findText(text);
-    if (i != box->currentIndex())
-        box->setCurrentIndex(i);
-    box->setEditText(text);
+    KeyFilter::setEditText(Combo1[index], text);
 }
 
 void frmEdit::setListText(int index, const QString &text)

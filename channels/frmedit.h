@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace zq {
 
+class KeyFilter;
 class frmChannel;
 struct KeyVerdict;
 struct TypedKey;
@@ -62,7 +63,7 @@ private:
     void gotFocus(QWidget *w);
     void leaveControl(QWidget *w);
     // Every box's typed keys pass boxKey; Enter, "l" in a frequency box and Esc are the dialog's.
-    void filterKeys(QWidget *box);
+    KeyFilter *filterKeys(QWidget *box);
     KeyVerdict boxKey(QWidget *box, const TypedKey &key, const QString &text, bool allSelected);
     void validateTone(int index);
 

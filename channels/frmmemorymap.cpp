@@ -157,23 +157,14 @@ void frmMemoryMap::buildGrid()
 {
     msgMemory = new QTableWidget(GridRows, GridCols, this);
     msgMemory->setObjectName(QStringLiteral("msgMemory"));
-    msgMemory->setSelectionMode(QAbstractItemView::SingleSelection);
+    setUpFixedHeaders(msgMemory);
     msgMemory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     msgMemory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    msgMemory->setCornerButtonEnabled(false);
-    msgMemory->setWordWrap(false);
 
     // Rows as tall as the font needs, so that the header row and exactly 16 rows of bytes show.
     const int rowHeight = qMax(twips(RowTwips), msgMemory->fontMetrics().height() + 4);
     QHeaderView *rows = msgMemory->verticalHeader();
     QHeaderView *cols = msgMemory->horizontalHeader();
-    for (QHeaderView *h : {rows, cols}) {
-        h->setSectionsClickable(false);
-        h->setHighlightSections(false);
-        h->setDefaultAlignment(Qt::AlignCenter);
-        h->setMinimumSectionSize(1);
-        h->setSectionResizeMode(QHeaderView::Fixed);
-    }
     rows->setDefaultSectionSize(rowHeight);
     rows->setFixedWidth(twips(HeaderColumnTwips));
     cols->setDefaultSectionSize(twips(ByteColumnTwips));

@@ -1,6 +1,7 @@
 #include "datafile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -79,6 +80,13 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     if (!f.commit())
         return fail(f.errorString());
     return true;
+}
+
+QString withDataFileSuffix(const QString &path)
+{
+    if (QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QStringLiteral(".rq");
 }
 
 } // namespace zq

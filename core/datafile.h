@@ -15,6 +15,10 @@ constexpr int DataFilePlainSize = ContainerHeaderSize + Image::Size;   // 16400
 constexpr qint64 MaxFileSize = 1 << 20;   // no valid file comes near it; larger ones are refused unread
 inline constexpr char DataFileFilter[] = "rq Files (*.rq)|*.rq";
 
+// A path chosen to save a data file under: ".rq" is added to a file name without extension, so
+// that the file appears in Open's list; a name with an extension is kept as typed.
+QString withDataFileSuffix(const QString &path);
+
 // The plain container around payload.
 QByteArray buildContainer(const QByteArray &payload);
 // True when plain is a container of exactly payloadSize payload bytes: the length and the

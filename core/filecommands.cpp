@@ -48,7 +48,7 @@ bool saveUnder(const QString &preset)
     const QString path = fileDialogs().saveFileName(preset, QString::fromLatin1(DataFileFilter));
     if (path.isEmpty())
         return false;
-    FileName = path;
+    FileName = withDataFileSuffix(path);
     return WriteDataFile();
 }
 

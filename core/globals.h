@@ -17,7 +17,7 @@ struct BandLimits {
 
 extern Image RadioData;       // the memory image
 extern Image RadioDataBak;    // its snapshot: touched only by SaveSnapshot, RestoreSnapshot, IsModified
-extern Image LastSavedData;   // the image as last saved, opened, read from the radio or reset
+extern Image LastSavedData;   // the image as last saved, opened, read from the radio or reset, as the channel list writes it
 
 extern quint8 ModelCode;
 extern double RxFreqMin, RxFreqMax, TxFreqMin, TxFreqMax;   // MHz, set only by SetBandLimits
@@ -36,6 +36,8 @@ extern int ChannelGridCols;
 extern QString FileName;
 extern QString NoteFileName;
 extern QString AppPath;       // the program's folder, with a trailing separator
+
+extern quint8 CurrentDtmfMemory;   // the DTMF memory box 0-15 the special-call composer writes into
 
 void resetGlobals();
 

@@ -81,7 +81,7 @@ bool frmclone::load(const QByteArray &wakeUpWord)
     m_write = CloneMode == 1;
     m_transfer = new Transfer(imageTransferConfig(CloneMode, wakeUpWord), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(m_transfer->errorString(), Title, MsgIcon::Exclamation);
+        showMessage(portOpenFailureText(ComPort, *m_transfer), Title, MsgIcon::Exclamation);
         return false;
     }
     setWindowTitle(LoadText(m_write ? 1247 : 1246));

@@ -94,7 +94,7 @@ void frmcloneemb::TransferDatas()
     }
     m_transfer = new Transfer(embeddedReadConfig(word), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(m_transfer->errorString(), Title, MsgIcon::Exclamation);
+        showMessage(portOpenFailureText(ComPort, *m_transfer), Title, MsgIcon::Exclamation);
         unload();
         return;
     }

@@ -62,7 +62,7 @@ frmEmb::frmEmb(const Image &information, QWidget *owner) : QDialog(owner), m_inf
         Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Text1[i] = new QLineEdit(QString::fromLatin1(fields[i].fixedText), parent);
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        Text1[i]->setEnabled(false);
+        Text1[i]->setReadOnly(true);   // readable and selectable, never editable
         Text1[i]->setMinimumWidth(twips(4500));
         Label1[i]->setBuddy(Text1[i]);
         QGridLayout *grid = i < FirstDealerField ? radio : dealer;
@@ -74,6 +74,7 @@ frmEmb::frmEmb(const Image &information, QWidget *owner) : QDialog(owner), m_inf
     CmdClose = new QPushButton(this);
     CmdClose->setObjectName(QStringLiteral("CmdClose"));
     CmdClose->setDefault(true);
+    CmdClose->setFocus();   // before the boxes, which now take the focus too
     connect(CmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *buttons = new QHBoxLayout;

@@ -444,9 +444,7 @@ void Transfer::onError(QSerialPort::SerialPortError error)
     if (m_phase == Phase::Idle || m_phase == Phase::Done || m_portFailed)
         return;
     m_portFailed = true;
-    // A read that meets the end of a hung-up line leaves Qt a stale system error to report; only
-    // a vanished device's description says something true.
-    m_errorText = error == QSerialPort::ResourceError ? m_port.errorString() : QString();
+    m_errorText = portFailureText(error);
     m_sendTimer.stop();
     m_replyTimer.stop();
     // The port is closed later, not from inside its own notification; a box that is up when the
@@ -495,6 +493,23 @@ QString connectionLostText(const Transfer &transfer)
     if (!transfer.errorString().isEmpty())
         text += QStringLiteral(" (") + transfer.errorString() + QLatin1Char(')');
     return text;
+}
+
+QString portFailureText(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+        return pick("the device was removed or stopped working", "设备已被拔出或停止工作");
+    case QSerialPort::ReadError:
+        return pick("the port could not be read", "无法从端口读取");
+    default:
+        return pick("the port could not be written", "无法向端口写入");
+    }
+}
+
+QString portOpenFailureText(int port, const Transfer &transfer)
+{
+    return QStringLiteral("COM%1 (%2): %3").arg(port).arg(transfer.device(), transfer.errorString());
 }
 
 } // namespace zq::link

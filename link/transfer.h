@@ -53,6 +53,8 @@ public:
     bool open(const QString &device);
     // Why the port could not be opened, or why it failed (may be empty for a failure).
     QString errorString() const { return m_errorText; }
+    // The device given to open().
+    QString device() const { return m_device; }
 
     // Sends the first frame. Ends with exactly one finished() unless stop() ends it first.
     void start();
@@ -166,5 +168,12 @@ private:
 QByteArray wakeUpWordOrExplain();
 // What the user is told when a transfer ends with Outcome::PortFailed.
 QString connectionLostText(const Transfer &transfer);
+// A port's failure during a transfer (a resource, read or write error), told by its code: the
+// system text that Qt adds may be left over from an earlier call, as "Resource temporarily
+// unavailable" is after a read at the end of a hung-up line.
+QString portFailureText(QSerialPort::SerialPortError error);
+// Why port `port` could not be opened, naming it and its device:
+// "COM1 (/dev/ttyUSB0): No such file or directory".
+QString portOpenFailureText(int port, const Transfer &transfer);
 
 } // namespace zq::link

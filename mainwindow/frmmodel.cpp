@@ -21,7 +21,6 @@ frmModel::frmModel(QWidget *owner) : QDialog(owner), m_model(new QComboBox(this)
 {
     setObjectName(QStringLiteral("frmModel"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips(6135), twips(2220));
 
     auto *modelLabel = new QLabel(this);
     modelLabel->setObjectName(QStringLiteral("Label1_0"));
@@ -54,6 +53,9 @@ frmModel::frmModel(QWidget *owner) : QDialog(owner), m_model(new QComboBox(this)
 
     RefreshModelFace();
     RefreshModelData();
+    // The band texts are shown whole: the window grows beyond its width where the font needs it.
+    m_band->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setFixedSize(qMax(twips(6135), sizeHint().width()), twips(2220));
 }
 
 void frmModel::RefreshModelFace()

@@ -1,13 +1,17 @@
 #include "gridedit.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 
 namespace zq {
@@ -34,7 +38,7 @@ void setEditorText(QWidget *editor, const QString &text)
         line->setText(text);
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         if (combo->isEditable())
-            combo->setEditText(text);
+            KeyFilter::setEditText(combo, text);
         else
             combo->setCurrentIndex(combo->findText(text));
     }
@@ -49,7 +53,81 @@ bool leavesTheEdit(const QFocusEvent *event, const QWidget *editor)
         && !QApplication::activePopupWidget() && now && now != editor && !editor->isAncestorOf(now);
 }
 
+QAbstractButton *cornerButton(const QTableWidget *grid)
+{
+    return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+class CornerPainter : public QObject {
+public:
+    static constexpr const char *Name = "cornerPainter";
+    explicit CornerPainter(QAbstractButton *corner) : QObject(corner)
+    {
+        setObjectName(QLatin1String(Name));
+        corner->installEventFilter(this);
+    }
+    std::optional<QFont> font;
+    std::optional<QColor> colour;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto *corner = static_cast<QAbstractButton *>(watched);
+        QStyleOptionHeader opt;
+        opt.initFrom(corner);
+        opt.rect = corner->rect();
+        opt.text = corner->text();
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.state |= QStyle::State_Enabled;
+        opt.palette.setCurrentColorGroup(QPalette::Active);   // the corner is disabled, its text is not
+        if (colour)
+            opt.palette.setColor(QPalette::ButtonText, *colour);
+        QPainter painter(corner);
+        if (font)
+            painter.setFont(*font);
+        corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
+        return true;
+    }
+};
+
 } // namespace
+
+void setUpFixedHeaders(QTableWidget *grid)
+{
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setCornerButtonEnabled(false);
+    grid->setWordWrap(false);
+    for (QHeaderView *h : {grid->verticalHeader(), grid->horizontalHeader()}) {
+        h->setSectionsClickable(false);
+        h->setHighlightSections(false);
+        h->setDefaultAlignment(Qt::AlignCenter);
+        h->setMinimumSectionSize(1);
+        h->setSectionResizeMode(QHeaderView::Fixed);
+    }
+}
+
+void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont> font, std::optional<QColor> colour)
+{
+    QAbstractButton *corner = cornerButton(grid);
+    if (!corner)
+        return;
+    auto *painter = static_cast<CornerPainter *>(corner->findChild<QObject *>(QLatin1String(CornerPainter::Name), Qt::FindDirectChildrenOnly));
+    if (!painter)
+        painter = new CornerPainter(corner);
+    painter->font = std::move(font);
+    painter->colour = std::move(colour);
+    corner->setText(text);
+    corner->update();
+}
+
+QString cornerText(const QTableWidget *grid)
+{
+    const QAbstractButton *corner = cornerButton(grid);
+    return corner ? corner->text() : QString();
+}
 
 GridEdit::GridEdit(QTableWidget *grid, Rules rules, QObject *parent) : QObject(parent ? parent : grid), m_grid(grid), m_viewport(grid->viewport()), m_rules(std::move(rules))
 {

@@ -24,12 +24,15 @@
 
 #include "keyfilter.h"
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 class QTableWidget;
@@ -44,6 +47,17 @@ constexpr int qtRow(int row) { return row - 1; }
 constexpr int qtColumn(int col) { return col - 1; }
 constexpr int listRow(int qtRowIndex) { return qtRowIndex + 1; }
 constexpr int listColumn(int qtColumnIndex) { return qtColumnIndex + 1; }
+
+// The look every grid shares: one cell selected at a time, no word wrap, and the header row and
+// column fixed: not clickable, not highlighted, centred, never resized by the user.
+void setUpFixedHeaders(QTableWidget *grid);
+
+// The text of the header row's column 0, which Qt's corner button paints without one: drawn as a
+// header section, centred, in `font` and `colour` when given (else the corner's own). Calling it
+// again changes them.
+void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont> font = {},
+                   std::optional<QColor> colour = {});
+QString cornerText(const QTableWidget *grid);
 
 struct GridCell {
     int row = 0;

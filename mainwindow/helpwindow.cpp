@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include "core/registry.h"
 #include "core/strings.h"
 
 #include <QTextBrowser>
@@ -7,12 +8,31 @@
 
 namespace zq {
 
+namespace {
+
+// The pages name the settings file where they say "@SETTINGS_FILE@": its place depends on the user.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        QVariant page = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource)
+            return page;
+        QString html = page.typeId() == QMetaType::QByteArray ? QString::fromUtf8(page.toByteArray()) : page.toString();
+        return html.replace(QLatin1String("@SETTINGS_FILE@"), settingsFileName().toHtmlEscaped());
+    }
+};
+
+} // namespace
+
 QUrl helpPage(quint8 language)
 {
     return QUrl(language != 0 ? QStringLiteral("qrc:/zq/help/zh.html") : QStringLiteral("qrc:/zq/help/en.html"));
 }
 
-HelpWindow::HelpWindow(QWidget *owner) : QDialog(owner), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget *owner) : QDialog(owner), m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowFlags(Qt::Window);

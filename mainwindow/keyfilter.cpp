@@ -92,6 +92,19 @@ KeyFilter::KeyFilter(QWidget *box, KeyRule rule) : QObject(box), m_box(box), m_c
     }
 }
 
+KeyFilter *KeyFilter::of(QWidget *box)
+{
+    return box ? box->findChild<KeyFilter *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void KeyFilter::setEditText(QComboBox *box, const QString &text)
+{
+    const int i = box->findText(text);
+    if (i != box->currentIndex())
+        box->setCurrentIndex(i);
+    box->setEditText(text);
+}
+
 QLineEdit *KeyFilter::lineOf(QWidget *box)
 {
     if (auto *line = qobject_cast<QLineEdit *>(box))
@@ -200,11 +213,12 @@ bool KeyFilter::moveInList(QKeyEvent *event)
     return true;
 }
 
-// The list follows the typing to the first entry that begins with the text, as a tone list does
-// while a tone is typed; the box keeps what was typed.
+// The list follows the typing, by default to the first entry that begins with the text; the box
+// keeps what was typed.
 void KeyFilter::highlightTypedEntry()
 {
-    const int i = m_combo->findText(m_combo->lineEdit()->text(), Qt::MatchStartsWith);
+    const QString typed = m_combo->lineEdit()->text();
+    const int i = m_entry ? m_combo->findText(m_entry(typed)) : m_combo->findText(typed, Qt::MatchStartsWith);
     if (i < 0)
         return;
     const QModelIndex at = m_combo->model()->index(i, m_combo->modelColumn(), m_combo->rootModelIndex());

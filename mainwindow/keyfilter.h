@@ -87,6 +87,16 @@ public:
 
     void setRule(KeyRule rule) { m_rule = std::move(rule); }
 
+    // The filter installed on `box`, or null.
+    static KeyFilter *of(QWidget *box);
+    // Which entry a dropped-down list marks while the box's text is `typed`: the entry of the text
+    // returned, when the list has one. Unset: the first entry that begins with the typed text.
+    using EntryRule = std::function<QString(const QString &typed)>;
+    void setListEntry(EntryRule rule) { m_entry = std::move(rule); }
+    // Shows `text` in an editable combo box and makes the entry of that text current, so that its
+    // list opens on it; a text the list lacks makes no entry current.
+    static void setEditText(QComboBox *box, const QString &text);
+
     // The text a rule sees, and whether all of it is selected.
     static QString textOf(const QWidget *box);
     static bool allSelected(const QWidget *box);
@@ -106,6 +116,7 @@ private:
     QComboBox *m_combo = nullptr;
     QObject *m_list = nullptr;   // an editable combo box's list
     KeyRule m_rule;
+    EntryRule m_entry;
     bool m_forwarding = false;
 };
 

@@ -16,6 +16,7 @@
 #include "helpwindow.h"
 #include "mainbar.h"
 #include "menulayout.h"
+#include "qttranslations.h"
 #include "startup.h"
 #include "twips.h"
 
@@ -216,6 +217,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(th
     // channel list the band limits, the tone list and the grid size.
     ModelCode = modelCodeFromSetting(GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model")));
     Language = languageFromSetting(GetSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Language")));
+    applyQtTranslations(Language);
     ComPort = 1;
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
@@ -397,6 +399,12 @@ void MDIForm1::closeAll()
 
 void MDIForm1::arrange(int code)
 {
+    // A single child window (the channel list) has nothing to be arranged with: it stays maximised.
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    if (code != 3 && windows.size() == 1) {
+        windows.first()->showMaximized();
+        return;
+    }
     switch (code) {
     case 0: m_mdi->cascadeSubWindows(); break;
     case 1: tileSubWindows(m_mdi, false); break;
@@ -411,6 +419,7 @@ void MDIForm1::switchLanguage(quint8 language)
         return;
     CommitEdits();
     Language = language;
+    applyQtTranslations(language);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miChinese"), language == 1);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miEnglish"), language == 0);
     if (!ToneList.isEmpty())
@@ -478,7 +487,33 @@ void MDIForm1::Tree0_Click(int index)
 
 void MDIForm1::updateCaption()
 {
-    setWindowTitle(GetCaption());
+    m_caption = GetCaption();
+    showCaption();
+}
+
+// Qt puts a maximised child window's title behind the caption, but from a copy of the caption
+// taken when the child was maximised; the caption is composed here instead, whenever Qt sets it.
+void MDIForm1::showCaption()
+{
+    QString title = m_caption;
+    for (const QMdiSubWindow *w : m_mdi->subWindowList()) {
+        if (w->isMaximized() && !w->isHidden() && !w->windowTitle().isEmpty()) {
+            title += QStringLiteral(" - [") + w->windowTitle() + QLatin1Char(']');
+            break;
+        }
+    }
+    if (windowTitle() == title)
+        return;
+    m_showingCaption = true;
+    setWindowTitle(title);
+    m_showingCaption = false;
+}
+
+void MDIForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange && !m_showingCaption)
+        showCaption();
 }
 
 void MDIForm1::selectTreeItem1()

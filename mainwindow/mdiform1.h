@@ -49,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     QMenu *createPopupMenu() override { return nullptr; }   // bands are switched by ViewFlags only
 
 private:
@@ -74,6 +75,11 @@ private:
     void arrange(int code);
     void switchLanguage(quint8 language);
     bool confirmUnsavedWork();
+    void showCaption();
+
+    // GetCaption as last asked for; a maximised child window's title is shown behind it.
+    QString m_caption;
+    bool m_showingCaption = false;
 
     QMdiArea *m_mdi;
     MainBar *m_bar;

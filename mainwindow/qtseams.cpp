@@ -77,8 +77,12 @@ QString QtFileDialogs::openFileName(const QString &preset, const QString &filter
 
 QString QtFileDialogs::saveFileName(const QString &preset, const QString &filter)
 {
-    // The dialog itself asks before an existing file is replaced.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), preset, qtFilter(filter));
+    // The dialog itself asks before an existing file is replaced, under the name with the filter's
+    // extension that a name typed without one gets.
+    QFileDialog dialog(QApplication::activeWindow(), QString(), preset, qtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace zq

@@ -6,6 +6,7 @@
 #include "channels/install.h"
 #include "fixture.h"
 
+#include "core/bands.h"
 #include "core/globals.h"
 #include "core/regions.h"
 #include "mainwindow/mdiform1.h"
@@ -240,6 +241,54 @@ private slots:
         QCOMPARE(s.list.currentColumn(), int(ColStep));
     }
 
+    // Entering and leaving a frequency editor without typing changes neither the cell nor the
+    // record, band-top values off the raster included.
+    void anUntouchedFrequencyStaysAsStored_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("rx");
+        QTest::addColumn<QString>("tx");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("byMouse");
+        for (bool mouse : {false, true}) {
+            const char *how = mouse ? "a click in and away" : "Enter twice";
+            QTest::addRow("0x03 receive 173.99750, %s", how) << 0x03 << "173.99750" << "173.99750" << int(ColRxFreq) << mouse;
+            QTest::addRow("0x03 transmit 173.99750, %s", how) << 0x03 << "173.99750" << "173.99750" << int(ColTxFreq) << mouse;
+            QTest::addRow("0x02 transmit 145.99750, %s", how) << 0x02 << "150.00000" << "145.99750" << int(ColTxFreq) << mouse;
+            QTest::addRow("0x02 receive 173.99750, %s", how) << 0x02 << "173.99750" << "145.99750" << int(ColRxFreq) << mouse;
+        }
+    }
+    void anUntouchedFrequencyStaysAsStored()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, rx);
+        QFETCH(QString, tx);
+        QFETCH(int, column);
+        QFETCH(bool, byMouse);
+        ModelCode = quint8(code);
+        SetBandLimits();
+        constexpr int Row = 10;
+        writeChannelRow(RadioData, Row, newChannelTexts(rx, tx));
+        const QByteArray stored = test::recordBytes(Row);
+        test::ScriptedMessageBoxes boxes;
+        ShownList s;
+        QVERIFY(s.active());
+        QCOMPARE(s.list.cell(Row, column), column == ColRxFreq ? rx : tx);
+        if (byMouse) {
+            s.click(Row, column);
+            QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+            s.click(Row, ColName);
+        } else {
+            s.typeOn(Row, column, QStringLiteral("\r\r"));
+            QCOMPARE(s.list.currentColumn(), column + 1);
+        }
+        s.list.SaveData();
+        QCOMPARE(s.list.cell(Row, ColRxFreq), rx);
+        QCOMPARE(s.list.cell(Row, ColTxFreq), tx);
+        QCOMPARE(test::recordBytes(Row), stored);
+        QCOMPARE(boxes.shown.size(), 0);
+    }
+
     // The editor is hidden before the entry is validated: a commit started again while the
     // transmit warning is shown finds nothing open.
     void theTransmitWarningCannotCommitTwice()
@@ -290,6 +339,23 @@ private slots:
         QCOMPARE(s.list.cell(Programmed, ColRxTone), QStringLiteral("None"));
     }
 
+    // The tone list opens on the cell's tone, whatever the editor showed before.
+    void theToneListOpensOnTheCellsTone()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.list.setCell(NoTransmit, ColRxTone, QStringLiteral("D023N"));
+        s.list.setCell(Programmed, ColRxTone, QStringLiteral("131.8"));
+        s.typeOn(NoTransmit, ColRxTone, QStringLiteral("\r\x1b"));
+        s.list.CommitGridEdit();
+        s.typeOn(Programmed, ColRxTone, QStringLiteral("\r"));
+        QComboBox *box = s.list.CboChannel[0];
+        QCOMPARE(s.editor(), box);
+        box->showPopup();
+        QCOMPARE(box->view()->currentIndex().data().toString(), QStringLiteral("131.8"));
+        box->hidePopup();
+    }
+
     // Typing a tone drops the list down; the keys then go to the list and still pass the filter.
     void typingATone_data()
     {
@@ -305,6 +371,7 @@ private slots:
         QTest::newRow("N after D and two digits is refused") << "D02N" << "D02" << "D002N";
         QTest::newRow("a point is refused first and after four characters") << ".1234." << "1234" << "None";
         QTest::newRow("a second point is refused") << "67..0" << "67.0" << "67.0";
+        QTest::newRow("a short DCS code") << "D23" << "D23" << "D023N";
     }
     void typingATone()
     {
@@ -317,6 +384,7 @@ private slots:
         s.type(keys);
         QCOMPARE(s.editorText(), text);
         QVERIFY(s.list.CboChannel[0]->view()->isVisible());
+        QCOMPARE(s.list.CboChannel[0]->view()->currentIndex().data().toString(), committed);   // what Enter stores
         QVERIFY(s.list.cellEditing().isOpen());   // the shown list took the focus: no commit
         s.type(QStringLiteral("\r"));
         QCOMPARE(s.list.cell(Programmed, ColRxTone), committed);   // a number that is no tone: the text on entry

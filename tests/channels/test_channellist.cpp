@@ -9,7 +9,10 @@
 #include "core/bands.h"
 #include "core/defaults.h"
 #include "core/globals.h"
+#include "core/freq.h"
 #include "core/regions.h"
+#include "core/registry.h"
+#include "core/strings.h"
 #include "core/tones.h"
 #include "mainwindow/mdiform1.h"
 #include "support/scripted.h"
@@ -616,6 +619,84 @@ private slots:
             setRecord(2, "04400000");
             w.RefreshAll();
             QCOMPARE(channelListForm()->cell(2, ColRxFreq), QStringLiteral("440.00000"));
+        }
+        plugins().channelList.reset();
+    }
+
+    // A fresh start asks nothing about unsaved work, whatever the list rewrites of the default
+    // image on its first save (the simplex "VFO" record with its stored offset); an edit asks.
+    void noSaveQuestionUntilTheUserEdits_data()
+    {
+        QTest::addColumn<int>("code");
+        // Every code of the band table: 0x00-0x07, 0x10-0x17, 0x20-0x27, 0x30-0x39.
+        for (int first : {0x00, 0x10, 0x20, 0x30})
+            for (int code = first; code <= first + (first == 0x30 ? 9 : 7); ++code)
+                QTest::addRow("model 0x%02x", code) << code;
+    }
+    void noSaveQuestionUntilTheUserEdits()
+    {
+        QFETCH(int, code);
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        test::ScriptedFileDialogs files;   // every file dialog cancelled
+        SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model"), QString::number(code));
+        channels::install();
+        {
+            MDIForm1 w;
+            QCOMPARE(int(ModelCode), code);
+            w.MainBar_ToolClick(QStringLiteral("miChinese"));
+            w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(boxes.shown.size(), 0);
+            QCOMPARE(files.asked.size(), 1);
+
+            channelListForm()->TxtChannel_Validate(1, ColRxFreq, formatFreq(Band.rxMin));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown[0].text, LoadText(1320));
+            QCOMPARE(files.asked.size(), 1);   // the question was cancelled
+        }
+        plugins().channelList.reset();
+    }
+
+    // The arrangements leave the only child window maximised, and the main window's caption keeps
+    // the list's part through them and through an Open that rebuilds it.
+    void theListStaysMaximisedAndInTheCaption()
+    {
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        test::ScriptedFileDialogs files;
+        const QString file = settings.path() + QStringLiteral("/list.rq");
+        files.paths = {file, file};
+        channels::install();
+        {
+            MDIForm1 w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMdiSubWindow *sub = w.mdiArea()->subWindowList().first();
+            const QString part = QStringLiteral(" - [Channel Information(CH. 0)]");
+            QCOMPARE(w.windowTitle(), GetCaption() + part);
+            for (const char *key : {"miCascade", "miTileH", "miTileV", "miArrange"}) {
+                w.MainBar_ToolClick(QLatin1String(key));
+                QVERIFY2(sub->isMaximized(), key);
+                QCOMPARE(sub->geometry(), w.mdiArea()->viewport()->rect());
+                QCOMPARE(w.windowTitle(), GetCaption() + part);
+            }
+            w.MainBar_ToolClick(QStringLiteral("miSave As"));
+            w.MainBar_ToolClick(QStringLiteral("miOpen"));
+            QCOMPARE(files.asked.size(), 2);
+            QCOMPARE(w.windowTitle(), GetCaption() + part);
+
+            channelListForm()->setCurrentCell(5, ColName);
+            channelListForm()->cellEditing().open();
+            QCOMPARE(w.windowTitle(), GetCaption() + QStringLiteral(" - [Channel Information(CH. 4)]"));
+
+            // Beside a second child window the list is arranged as well, and its part leaves the caption.
+            QMdiSubWindow *other = w.mdiArea()->addSubWindow(new QWidget);
+            other->show();
+            w.MainBar_ToolClick(QStringLiteral("miTileV"));
+            QVERIFY(!sub->isMaximized());
+            QCOMPARE(w.windowTitle(), GetCaption());
         }
         plugins().channelList.reset();
     }

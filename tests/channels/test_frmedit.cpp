@@ -598,9 +598,22 @@ private slots:
         Opened e(Row);
         e.type(e.combo(3), keys);
         QVERIFY(e.combo(3)->view()->isVisible());   // a digit or letter drops the list down
+        QCOMPARE(e.combo(3)->view()->currentIndex().data().toString(), result);   // it marks what is stored
         e.combo(3)->hidePopup();
         e.leave(e.combo(3));
         QCOMPARE(e.text(3), result);
+    }
+
+    // Each tone list opens on its box's tone.
+    void theToneListsOpenOnTheChannelsTones()
+    {
+        Opened e(Row);
+        for (int i : {3, 4}) {
+            QComboBox *box = e.combo(i);
+            box->showPopup();
+            QCOMPARE(box->view()->currentIndex().data().toString(), e.text(i));
+            box->hidePopup();
+        }
     }
 
     void toneBoxKeys()
@@ -653,8 +666,8 @@ private slots:
 
         e.enter(decode);
         key('7');
-        key(Qt::Key_Down);   // from "71.9", the first entry the typing led to
-        QCOMPARE(decode->currentText(), QStringLiteral("74.4"));
+        key(Qt::Key_Down);   // from "67.0", the tone a lone "7" would store
+        QCOMPARE(decode->currentText(), QStringLiteral("69.3"));
         QCOMPARE(e.text(11), QStringLiteral("5"));   // the click put the stored code back
 
         key('1');

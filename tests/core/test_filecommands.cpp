@@ -439,7 +439,9 @@ private slots:
         QTest::newRow("Save, Untitled: dialog") << false << "Untitled" << "a.rq" << "Untitled.rq" << "a.rq";
         QTest::newRow("Save, Untitled, cancelled") << false << "Untitled" << "" << "Untitled.rq" << "Untitled";
         QTest::newRow("Save, named: no dialog") << false << "b.rq" << "" << "" << "b.rq";
-        QTest::newRow("Save As, Untitled") << true << "Untitled" << "c" << "Untitled" << "c";
+        QTest::newRow("Save As, a name without extension gets .rq") << true << "Untitled" << "c" << "Untitled" << "c.rq";
+        QTest::newRow("Save, a name without extension gets .rq") << false << "Untitled" << "mychannels" << "Untitled.rq" << "mychannels.rq";
+        QTest::newRow("Save As, another extension is kept") << true << "b.rq" << "d.bin" << "b.rq" << "d.bin";
         QTest::newRow("Save As, named") << true << "b.rq" << "d.rq" << "b.rq" << "d.rq";
         QTest::newRow("Save As, cancelled") << true << "b.rq" << "" << "b.rq" << "b.rq";
     }

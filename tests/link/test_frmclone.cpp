@@ -8,6 +8,7 @@
 #include "core/strings.h"
 #include "link/frmclone.h"
 #include "link/install.h"
+#include "link/transfer.h"
 #include "mainwindow/plugins.h"
 
 #include <QLabel>
@@ -522,6 +523,9 @@ private slots:
         QCOMPARE(s.boxes.shown.size(), 1);
         const MessageRequest &m = s.boxes.shown[0];
         QVERIFY2(m.text.contains(QStringLiteral("connection to the radio was lost")), qPrintable(m.text));
+        // The port's error as its code tells it, never a system text left over from before.
+        const auto told = [&](QSerialPort::SerialPortError e) { return m.text.contains(QStringLiteral("(%1)").arg(link::portFailureText(e))); };
+        QVERIFY2(told(QSerialPort::ResourceError) || told(QSerialPort::ReadError) || told(QSerialPort::WriteError), qPrintable(m.text));
         QCOMPARE(m.icon, MsgIcon::Exclamation);
         QCOMPARE(m.text.contains(PartialText), mode == 1);
         QVERIFY(RadioData == before);
@@ -556,7 +560,8 @@ private slots:
                           s.line.settings.path() + QStringLiteral("/no-such-port"));
         QVERIFY(!s.run());
         QCOMPARE(s.boxes.shown.size(), 1);
-        QVERIFY(!s.boxes.shown[0].text.isEmpty());
+        QCOMPARE(s.boxes.shown[0].text,
+                 QStringLiteral("COM1 (%1/no-such-port): No such file or directory").arg(s.line.settings.path()));
         QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(s.boxes.shown[0].title, QStringLiteral("ZQ-731"));
         QVERIFY(!plugins().linkBusy());

@@ -123,12 +123,30 @@ private slots:
         for (int i = 0; i < frmEmb::Fields; ++i) {
             QCOMPARE(text(w, QStringLiteral("Label1_%1").arg(i)), labels[i]);
             QCOMPARE(text(w, QStringLiteral("Text1_%1").arg(i)), boxes[i]);
-            QVERIFY(!w.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))->isEnabled());
+            const QLineEdit *box = w.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i));
+            QVERIFY(box->isEnabled());   // read-only rather than grey on grey
+            QVERIFY(box->isReadOnly());
         }
         // The dealer's four fields sit in their frame.
         for (int i = 10; i < frmEmb::Fields; ++i)
             QVERIFY(w.findChild<QGroupBox *>("Frame1")->isAncestorOf(w.findChild<QLineEdit *>(QStringLiteral("Text1_%1").arg(i))));
         QVERIFY(!w.findChild<QGroupBox *>("Frame1")->isAncestorOf(w.findChild<QLineEdit *>("Text1_9")));
+    }
+
+    // The boxes take no typing but let their text be selected and copied.
+    void boxesAreReadOnlyButSelectable()
+    {
+        frmEmb w(informationWith(0x31, "2016092101"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit *box = w.findChild<QLineEdit *>(QStringLiteral("Text1_6"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral("99"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(box->text(), QStringLiteral("2016092101"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(box->selectedText(), QStringLiteral("2016092101"));
     }
 
     void closeButtonEndsTheWindow()

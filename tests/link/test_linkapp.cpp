@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(ModelCode, quint8(0x24));
         QVERIFY(!IsModified());
         QVERIFY(!HasUnsavedChanges());
-        QCOMPARE(w.windowTitle(), GetCaption());
+        QCOMPARE(w.windowTitle(), GetCaption() + QStringLiteral(" - [Channel Information(CH. 0)]"));   // the list's part stays
         QVERIFY(GetCaption().contains(QStringLiteral("RX(300-399.995MHz)")));
         QCOMPARE(boxes.shown.constLast().text, LoadText(1332));
 
@@ -106,6 +106,7 @@ private slots:
         w.MainBar_ToolClick(QStringLiteral("miRead"));
         const QList<MessageRequest> shown = boxes.shown.mid(before);
         QCOMPARE(shown.size(), 3);   // the confirmation, the system's error, string 1883
+        QCOMPARE(shown[1].text, QStringLiteral("COM1 (%1/no-such-port): No such file or directory").arg(line.settings.path()));
         QCOMPARE(shown[1].icon, MsgIcon::Exclamation);
         QCOMPARE(shown[1].title, QStringLiteral("ZQ-731"));
         QCOMPARE(shown[2].text, LoadText(1883));

@@ -8,7 +8,9 @@
 #include "mainwindow/frmmodel.h"
 #include "mainwindow/modelbands.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -53,6 +55,39 @@ void clickOk(frmModel &d)
 class TestFrmModel : public QObject {
     Q_OBJECT
 private slots:
+    // Every band text fits whole into the closed box and into its dropped-down list, beside the
+    // list's scroll bar, in both languages.
+    void bandTextsShowWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << 1;
+    }
+    void bandTextsShowWhole()
+    {
+        QFETCH(int, language);
+        Fixture f{0x31, quint8(language)};
+        frmModel d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QComboBox *box = bandList(d);
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = false;
+        const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+        QVERIFY(box->geometry().right() < d.width());
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QVERIFY(view->isVisible());
+        for (int i = 0; i < box->count(); ++i) {
+            const int text = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            QVERIFY2(text <= field, qPrintable(QStringLiteral("%1: %2 > %3").arg(box->itemText(i)).arg(text).arg(field)));
+            QVERIFY2(view->sizeHintForIndex(box->model()->index(i, 0)).width() <= view->viewport()->width(),
+                     qPrintable(box->itemText(i)));
+        }
+        box->hidePopup();
+    }
+
     void showsTheEntryOfTheCode_data()
     {
         QTest::addColumn<int>("code");

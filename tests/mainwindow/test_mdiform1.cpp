@@ -14,6 +14,7 @@
 #include "mainwindow/mdiform1.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -600,6 +602,26 @@ private slots:
         }
     }
 
+    // Qt's own texts follow the language from start-up on: a standard button in each language.
+    void qtsOwnButtonsFollowTheLanguage()
+    {
+        Fixture f;
+        store("Language", "1");
+        const auto yes = [] {
+            QDialogButtonBox box(QDialogButtonBox::Yes);
+            return box.button(QDialogButtonBox::Yes)->text();
+        };
+        const QString chinese = QString::fromUtf8("\xe6\x98\xaf(&Y)");   // 是(&Y)
+        MDIForm1 w;
+        QCOMPARE(yes(), chinese);
+        w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+        w.MainBar_ToolClick(QStringLiteral("miChinese"));
+        QCOMPARE(yes(), chinese);
+        w.MainBar_ToolClick(QStringLiteral("miEnglish"));
+        QCOMPARE(yes(), QStringLiteral("&Yes"));
+    }
+
     void closeAllLeavesTheListAloneUntilTheNextCommand()
     {
         Fixture f;
@@ -797,8 +819,20 @@ private slots:
         QVERIFY(w.helpWindow());
         QVERIFY(w.helpWindow()->isVisible());
         QCOMPARE(w.helpWindow()->browser()->source(), QUrl(page));
-        QVERIFY(w.helpWindow()->browser()->toPlainText().contains(heading));
+        const QString text = w.helpWindow()->browser()->toPlainText();
+        QVERIFY(text.contains(heading));
         QCOMPARE(f.log, list({"commit", "commit"}));
+        // How to connect: the settings file, its values and the port's permission.
+        for (const QString &told : {settingsFileName(), QStringLiteral("WakeUpWord"), QStringLiteral("COM1=/dev/ttyUSB3"),
+                                    QStringLiteral("dialout")})
+            QVERIFY2(text.contains(told), qPrintable(told));
+        // No dialog that the program does not have yet.
+        for (const char *key : {"miFunction Setting", "miCH Scan", "miEmergency Information", "miKey Setting", "miNote",
+                                "miDTMF", "mi2Tone", "mi5Tone"}) {
+            QString caption = w.mainBar()->tool(QStringLiteral("miEdit"), QLatin1String(key))->text();
+            caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.")));   // "(&F)", "&", "..."
+            QVERIFY2(!text.contains(caption), qPrintable(caption));
+        }
     }
 
     void aboutBox_data()
