@@ -28,6 +28,17 @@ QList<int> definedSpecialCalls(Image &image)
     return definedEntries(image, addr::SpecialCallMap, addr::SpecialCallEntries);
 }
 
+QList<int> dtmfMemoriesInUse(Image &image)
+{
+    // A memory is twelve digit bytes followed by its length byte, one row each.
+    constexpr int lengthByte = 12;
+    QList<int> inUse;
+    for (int k = 0; k < DtmfMemoryCount; ++k)
+        if (ImageView(image, addr::DtmfMemory + k * Image::Cols, Image::Cols).byte(lengthByte) != 0)
+            inUse.append(k);
+    return inUse;
+}
+
 QString dtmfMemoryName(int index)
 {
     return QStringLiteral("M%1").arg(index + 1);
