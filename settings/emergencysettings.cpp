@@ -45,7 +45,7 @@ EmergencySettings loadEmergencySettings(Image &image)
     const ImageView row(image, addr::EmergencySettings, RowSize);
     EmergencySettings s;
     s.alarmMode = row.byte(AlarmMode) < AlarmModeCount ? row.byte(AlarmMode) : 0;
-    s.eniType = row.byte(Type) < EniTypeCount ? row.byte(Type) : EniOff;
+    s.eniType = row.byte(Type) < EniTypeCount ? int(row.byte(Type)) : int(EniOff);
     s.identity = offered(emergencyIdentities(image, s.eniType), row.byte(Identity));
     s.alarmTime = fromSeconds(row.byte(AlarmTime));
     s.firstDuration = fromSeconds(row.byte(FirstDuration));
