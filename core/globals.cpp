@@ -22,6 +22,8 @@ QString FileName;
 QString NoteFileName;
 QString AppPath;
 
+quint8 CurrentDtmfMemory = 0;
+
 void resetGlobals()
 {
     RadioData.fill(0);
@@ -41,6 +43,8 @@ void resetGlobals()
     FileName.clear();
     NoteFileName.clear();
     AppPath.clear();
+
+    CurrentDtmfMemory = 0;
 }
 
 void SaveSnapshot()

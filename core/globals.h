@@ -37,6 +37,8 @@ extern QString FileName;
 extern QString NoteFileName;
 extern QString AppPath;       // the program's folder, with a trailing separator
 
+extern quint8 CurrentDtmfMemory;   // the DTMF memory box 0-15 the special-call composer writes into
+
 void resetGlobals();
 
 // Snapshot operations.

@@ -103,6 +103,34 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength)
     });
 }
 
+namespace {
+
+class CaretKeeper : public QObject {
+public:
+    explicit CaretKeeper(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
+            return false;
+        // A line edit selects its text only for these reasons; it gets the focus for another one.
+        QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &other);
+        return true;
+    }
+};
+
+} // namespace
+
+void keepCaretOnFocus(QLineEdit *box)
+{
+    new CaretKeeper(box);
+}
+
 void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
 {
     new KeyFilter(box, [box, admit, maxLength](const TypedKey &key, const QString &text, bool) {

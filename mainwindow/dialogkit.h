@@ -53,6 +53,9 @@ void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength);
 // The pasted-text half alone, for a box whose typed keys have a rule of their own: what an edit
 // inserts (a paste, a drop, an undo) passes `admit` and `maxLength`; the text around it is kept.
 void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength);
+// The box does not select its text when Tab, Enter or a shortcut gives it the focus, as a line
+// edit would: the caret stays where it was.
+void keepCaretOnFocus(QLineEdit *box);
 
 // --- The dialog ----------------------------------------------------------------------------------
 
