@@ -7,16 +7,22 @@
 
 namespace zq::settings {
 
+namespace {
+
+// Each opening builds the form anew and releases it when it closes.
+template <class Form>
+void runModal(QWidget *owner)
+{
+    Form dialog(owner);
+    dialog.exec();
+}
+
+} // namespace
+
 void install()
 {
-    plugins().dialogs[QStringLiteral("frmSC")] = [](QWidget *owner) {
-        frmSC dialog(owner);
-        dialog.exec();
-    };
-    plugins().dialogs[QStringLiteral("frmEmg")] = [](QWidget *owner) {
-        frmEmg dialog(owner);
-        dialog.exec();
-    };
+    plugins().dialogs[QStringLiteral("frmSC")] = runModal<frmSC>;
+    plugins().dialogs[QStringLiteral("frmEmg")] = runModal<frmEmg>;
 }
 
 } // namespace zq::settings

@@ -1,5 +1,7 @@
 #include "callmaps.h"
 
+#include "dtmf.h"
+
 #include "core/regions.h"
 
 namespace zq {
@@ -30,11 +32,10 @@ QList<int> definedSpecialCalls(Image &image)
 
 QList<int> dtmfMemoriesInUse(Image &image)
 {
-    // A memory is twelve digit bytes followed by its length byte, one row each.
-    constexpr int lengthByte = 12;
+    // A memory's code is empty exactly when its length byte is 0; the memories lie one a row.
     QList<int> inUse;
     for (int k = 0; k < DtmfMemoryCount; ++k)
-        if (ImageView(image, addr::DtmfMemory + k * Image::Cols, Image::Cols).byte(lengthByte) != 0)
+        if (!DtmfCode(image, addr::DtmfMemory + k * Image::Cols, DtmfCode::CodeBytes).text().isEmpty())
             inUse.append(k);
     return inUse;
 }
