@@ -32,6 +32,7 @@ frmSC::frmSC(QWidget *owner) : ListDialog(owner, QStringLiteral("frmSC"), LabelW
     Check1 = new QCheckBox(Frame1);
     Check1->setObjectName(QStringLiteral("Check1"));
     belowLists()->addWidget(Check1);
+    ignoreEnter(Check1);
     onClick(Combo1[ScanKeyList], [this] { scanKeyRule(); });
     onClick(Combo1[ModeList], [this] { priorityModeRule(); });
     setUp({Check1}, [this] { SaveData(); });

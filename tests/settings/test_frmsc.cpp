@@ -191,16 +191,23 @@ private slots:
         QVERIFY(RadioData == expected);
     }
 
-    void enterWalksTheEnabledControls()
+    void enterWalksTheEnabledLists()
     {
         frmSC d(nullptr);   // a new image: the priority-channel lists are disabled
         QVERIFY(test::showActive(d));
-        const QList<QWidget *> walk{d.Combo1[1], d.Combo1[4], d.Combo1[5], d.Combo1[6], d.Combo1[7],
-                                    d.Combo1[8], d.Check1,    d.CmdOK,     d.CmdCannel};
+        const QList<QWidget *> walk{d.Combo1[1], d.Combo1[4], d.Combo1[5], d.Combo1[6], d.Combo1[7], d.Combo1[8], d.Check1};
         for (QWidget *next : walk) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(QApplication::focusWidget(), next);
         }
+        // The check box has no key handling of its own: Enter neither moves on nor presses OK.
+        QTest::keyClick(d.Check1, Qt::Key_Return);
+        QTest::keyClick(d.Check1, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), d.Check1);
+        QTest::keyClick(d.Check1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.CmdOK);
+        QTest::keyClick(d.CmdOK, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.CmdCannel);
         QVERIFY(d.isVisible());
     }
 
