@@ -3,6 +3,8 @@
 #include "frmnote.h"
 #include "frmkey.h"
 #include "frmoption.h"
+#include "frmemg.h"
+#include "frmsc.h"
 
 #include "mainwindow/plugins.h"
 
@@ -25,6 +27,8 @@ void install()
     plugins().dialogs[QStringLiteral("frmNote")] = runModal<frmNote>;
     plugins().dialogs[QStringLiteral("frmOption")] = runModal<frmOption>;
     plugins().dialogs[QStringLiteral("frmkey")] = runModal<frmkey>;
+    plugins().dialogs[QStringLiteral("frmSC")] = runModal<frmSC>;
+    plugins().dialogs[QStringLiteral("frmEmg")] = runModal<frmEmg>;
 }
 
 } // namespace zq::settings
