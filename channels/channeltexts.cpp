@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/strings.h"
 #include "core/tones.h"
+#include "mainwindow/dialogkit.h"
 
 #include <QLocale>
 
@@ -121,14 +122,7 @@ QString normaliseTypedTone(const QString &typed, const QString &fallback)
 
 QString admittedChannelName(const QString &text)
 {
-    QString out;
-    for (const QChar c : text) {
-        if (out.size() == ChannelRecord::NameLength)
-            break;
-        if (isNameCharacter(c.unicode()))
-            out.append(c);
-    }
-    return out;
+    return admittedText(text, admitNameCharacter, ChannelRecord::NameLength);
 }
 
 int squelchModeFor(const QString &rxToneText, const QString &signallingText)

@@ -36,6 +36,8 @@ QString normaliseTypedTone(const QString &typed, const QString &fallback);
 // Pasted text passes through the same filter as typed keys.
 QString admittedChannelName(const QString &text);
 constexpr bool isNameCharacter(char16_t c) { return c >= 0x20 && c <= 0x7E; }
+// One character of a name: itself when a name may hold it, else a null character.
+inline QChar admitNameCharacter(QChar c) { return isNameCharacter(c.unicode()) ? c : QChar(); }
 
 // Record byte 29 for a decode-tone text and a signalling text, judged by what a save stores: a
 // tone text that stores no tone counts as none, a signalling text other than "DTMF", "2Tone"

@@ -200,8 +200,8 @@ void frmChannel::buildCellEditing()
         text.editorKey = GridEdit::accepting([](QChar c) { return isFrequencyCharacter(c) ? c : QChar(); });
         m_edit->setColumn(col, text);
     }
-    text.gridKey = GridEdit::typing([](QChar c) { return isNameCharacter(c.unicode()) ? c : QChar(); });
-    text.editorKey = GridEdit::accepting([](QChar c) { return isNameCharacter(c.unicode()) ? c : QChar(); });
+    text.gridKey = GridEdit::typing(admitNameCharacter);
+    text.editorKey = GridEdit::accepting(admitNameCharacter);
     m_edit->setColumn(ColName, text);
 
     // A combo box keeps its own height, but no less than the cell it covers: Qt's rows are taller

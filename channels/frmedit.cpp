@@ -21,13 +21,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <iterator>
 
 namespace zq {
 
@@ -103,12 +100,6 @@ QStringList texts(std::initializer_list<int> ids)
     return out;
 }
 
-void fill(QComboBox *box, const QStringList &items)
-{
-    box->clear();
-    box->addItems(items);
-}
-
 void setButtonFace(QWidget *w, bool buttonFace)
 {
     QPalette p = w->palette();
@@ -120,20 +111,15 @@ void setButtonFace(QWidget *w, bool buttonFace)
 } // namespace
 
 frmEdit::frmEdit(frmChannel &list, QWidget *owner)
-    : QDialog(owner), m_list(&list), m_row(qBound(FirstChannelRow, CurRow, LastChannelRow))
+    : SettingsDialog(owner), m_list(&list), m_row(qBound(FirstChannelRow, CurRow, LastChannelRow))
 {
     setObjectName(QStringLiteral("frmEdit"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSelectsTreeOnClose(false);
     setFixedSize(twips(DialogWidthTwips), twips(DialogHeightTwips));
     buildControls();
     RefreshEdFace();
     RefreshEdData();
     txtRXFreq->setFocus();
-}
-
-frmEdit::~frmEdit()
-{
-    m_closing = true;
 }
 
 void frmEdit::buildControls()
@@ -172,32 +158,27 @@ void frmEdit::buildControls()
         auto *box = new QLineEdit(Frame2);
         box->setObjectName(QLatin1String(boxNames[i]));
         box->setFixedSize(twips(ControlWidthTwips), twips(TextHeightTwips));
-        box->installEventFilter(this);
         filterKeys(box);
+        onFocusIn(box, [this, box] { gotFocus(box); });
+        onFocusOut(box, [this, box] { leaveControl(box); });
         grid->addWidget(box, i, 1);
         *boxes[i] = box;
     }
     // Pasted text and drops pass the same filter as typed keys.
-    connect(txtAlias, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const QString admitted = admittedChannelName(text);
-        if (admitted != text) {
-            const int caret = qMin(txtAlias->cursorPosition(), int(admitted.size()));
-            txtAlias->setText(admitted);
-            txtAlias->setCursorPosition(caret);
-        }
-    });
+    filterPastedText(txtAlias, admitNameCharacter, ChannelRecord::NameLength);
 
     const int listWidths[12] = {1335, 1335, 1335, 1335, 1335, 1335, 2775, 2175, 2175, 1335, 1335, 855};
     for (int i = 0; i < 12; ++i) {
         auto *box = new QComboBox(Frame2);
         box->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         box->setFixedSize(twips(listWidths[i]), twips(ListHeightTwips));
-        box->installEventFilter(this);
         box->setEditable(isToneBox(i));
         KeyFilter *keys = filterKeys(box);
         if (isToneBox(i))   // the list marks the tone that leaving the box will store
             keys->setListEntry([this](const QString &typed) { return normaliseTypedTone(typed, OldText); });
-        connect(box, &QComboBox::activated, this, [this, i] { Combo1_Click(i); });
+        onClick(box, [this, i] { Combo1_Click(i); });
+        onFocusIn(box, [this, box] { gotFocus(box); });
+        onFocusOut(box, [this, box] { leaveControl(box); });
         Combo1[i] = box;
         if (i < CodeList)
             grid->addWidget(box, FirstListRow + i, 1, 1, i == SquelchList || i == DtmfPttList || i == FivePttList ? 3 : 1,
@@ -222,9 +203,8 @@ void frmEdit::buildControls()
         auto *box = new QCheckBox(inFrame3 ? Frame3 : Frame2);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         box->setFixedSize(twips(CheckWidthTwips), twips(CheckHeightTwips));
-        box->installEventFilter(this);
         filterKeys(box);
-        connect(box, &QCheckBox::clicked, this, [this, i] { Check1_Click(i); });
+        onClick(box, [this, i] { Check1_Click(i); });
         (inFrame3 ? inFrame : checks)->addWidget(box);
         Check1[i] = box;
     }
@@ -254,14 +234,16 @@ void frmEdit::buildControls()
     }
     buttons->addStretch();
     grid->addLayout(buttons, 12, 3, 2, 2, Qt::AlignBottom);
-    connect(CmdOK, &QPushButton::clicked, this, &frmEdit::CmdOK_Click);
-    connect(CmdCannel, &QPushButton::clicked, this, &QDialog::reject);
+    // A box left by the keyboard's OK has had no focus-out yet: its rules apply first.
+    setButtons(CmdOK, CmdCannel, [this] {
+        if (m_list)
+            SaveEdData();
+        return true;
+    });
 
-    QWidget *order[] = {txtRXFreq, txtTxFreq, txtAlias, Combo1[0], Combo1[1], Combo1[2], Combo1[3], Combo1[4],
-                        Combo1[5], Combo1[11], Combo1[6], Combo1[7], Combo1[8], Combo1[9], Combo1[10], Check1[0],
-                        Check1[1], Check1[2], Check1[3], Check1[4], CmdOK, CmdCannel};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setFocusOrder({txtRXFreq, txtTxFreq, txtAlias, Combo1[0], Combo1[1], Combo1[2], Combo1[3], Combo1[4], Combo1[5],
+                   Combo1[11], Combo1[6], Combo1[7], Combo1[8], Combo1[9], Combo1[10], Check1[0], Check1[1], Check1[2],
+                   Check1[3], Check1[4], CmdOK, CmdCannel});
 }
 
 void frmEdit::RefreshEdFace()
@@ -274,17 +256,17 @@ void frmEdit::RefreshEdFace()
     CmdOK->setText(LoadText(1093));
     CmdCannel->setText(LoadText(1094));
 
-    fill(Combo1[0], stepTexts(ModelCode));
-    fill(Combo1[1], spacingTexts());
-    fill(Combo1[2], powerTexts());
-    fill(Combo1[SignalList], signallingTexts());
+    fillList(Combo1[0], stepTexts(ModelCode));
+    fillList(Combo1[1], spacingTexts());
+    fillList(Combo1[2], powerTexts());
+    fillList(Combo1[SignalList], signallingTexts());
     const QStringList pttIds = texts({1150, 1482, 1483, 1484});
-    fill(Combo1[DtmfPttList], pttIds);
-    fill(Combo1[FivePttList], pttIds);
-    fill(Combo1[ScramblerList], texts({1150, 1149}));
-    fill(Combo1[BusyLockList], {LoadText(1150), QStringLiteral("Repeater"), QStringLiteral("Busy")});
+    fillList(Combo1[DtmfPttList], pttIds);
+    fillList(Combo1[FivePttList], pttIds);
+    fillList(Combo1[ScramblerList], texts({1150, 1149}));
+    fillList(Combo1[BusyLockList], {LoadText(1150), QStringLiteral("Repeater"), QStringLiteral("Busy")});
     for (int i : {ToneDecode, ToneEncode})
-        fill(Combo1[i], ToneList);
+        fillList(Combo1[i], ToneList);
 }
 
 void frmEdit::RefreshEdData()
@@ -301,18 +283,18 @@ void frmEdit::RefreshEdData()
     setListText(SignalList, t[ColSignal]);
 
     const ChannelEditFields f = loadChannelEditFields(RadioData, m_row);
-    choose(SignalList, f.signalling);
+    choose(Combo1[SignalList], f.signalling);
     fillCodeList();
     const bool noTone = isNoDecodeTone(Combo1[ToneDecode]->currentText());
     const bool off = signalling() == SignalOff;
     fillSquelchList(noTone, off, loadedSquelchMode(f.squelchMode.value_or(0), offeredSquelchModes(noTone, off)));
-    choose(DtmfPttList, f.dtmfPttId);
-    choose(FivePttList, f.fiveTonePttId);
-    choose(ScramblerList, f.scrambler);
-    choose(BusyLockList, f.busyLock);
+    choose(Combo1[DtmfPttList], f.dtmfPttId);
+    choose(Combo1[FivePttList], f.fiveTonePttId);
+    choose(Combo1[ScramblerList], f.scrambler);
+    choose(Combo1[BusyLockList], f.busyLock);
     const bool ticks[5] = {f.txOff, f.compander, f.scanSkip, f.reverse, f.talkAround};
     for (int i = 0; i < 5; ++i)
-        tick(i, ticks[i]);
+        tick(Check1[i], ticks[i]);
 }
 
 void frmEdit::setEdRx(const QString &freq)
@@ -339,7 +321,7 @@ void frmEdit::setEdRx(const QString &freq)
     setToneText(ToneDecode, LoadText(1137));
     setToneText(ToneEncode, LoadText(1137));
     // Chosen as the user would, so that the squelch and code lists follow the new channel.
-    choose(SignalList, SignalOff);
+    choose(Combo1[SignalList], SignalOff);
     setListText(SquelchList, LoadText(1139));
     for (int i : {DtmfPttList, FivePttList, ScramblerList, BusyLockList})
         setListText(i, LoadText(1150));
@@ -404,22 +386,6 @@ void frmEdit::SaveEdData()
     m_list->SaveData();
 }
 
-void frmEdit::CmdOK_Click()
-{
-    // A box left by the keyboard's OK has had no focus-out yet: its rules apply first.
-    if (m_focused)
-        leaveControl(m_focused);
-    if (m_list)
-        SaveEdData();
-    accept();
-}
-
-void frmEdit::done(int result)
-{
-    m_closing = true;
-    QDialog::done(result);
-}
-
 void frmEdit::InitNullChannel()
 {
     txtTxFreq->setEnabled(false);
@@ -428,7 +394,7 @@ void frmEdit::InitNullChannel()
         if (isToneBox(i))
             setToneText(i, QString());
         else
-            Combo1[i]->setCurrentIndex(-1);
+            selectNothing(Combo1[i]);
         Combo1[i]->setEnabled(false);
         setButtonFace(Combo1[i], true);
     }
@@ -456,7 +422,6 @@ void frmEdit::enableChannelControls()
 
 void frmEdit::gotFocus(QWidget *w)
 {
-    m_focused = w;
     if (auto *box = qobject_cast<QLineEdit *>(w)) {
         box->selectAll();
         if (box == txtTxFreq)
@@ -470,7 +435,6 @@ void frmEdit::gotFocus(QWidget *w)
 
 void frmEdit::leaveControl(QWidget *w)
 {
-    m_focused = nullptr;
     if (w == txtRXFreq) {
         if (frequencyEdited(txtRXFreq->text(), OldText))
             setEdRx(txtRXFreq->text());
@@ -493,32 +457,6 @@ void frmEdit::validateTone(int index)
     // A typed tone that turns the decode tone on or off changes the squelch modes on offer.
     if (index == ToneDecode && isNoDecodeTone(Combo1[index]->currentText()) != m_squelchForNoTone)
         Combo1_Click(ToneDecode);
-}
-
-bool frmEdit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_closing)
-        return QDialog::eventFilter(watched, event);
-    QWidget *w = controlOf(watched);
-    if (!w)
-        return QDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        // A list closing up or the window coming back gives the focus back; the control never left.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason && m_focused != w)
-            gotFocus(w);
-        break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && !QApplication::activePopupWidget()
-            && m_focused == w)
-            leaveControl(w);
-        break;
-    }
-    default:
-        break;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 KeyFilter *frmEdit::filterKeys(QWidget *box)
@@ -572,30 +510,6 @@ KeyVerdict frmEdit::boxKey(QWidget *box, const TypedKey &key, const QString &tex
     return KeyVerdict::drop();
 }
 
-void frmEdit::keyPressEvent(QKeyEvent *event)
-{
-    // Esc belongs to the boxes (it restores their text); it does not close the dialog.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-QWidget *frmEdit::controlOf(QObject *watched) const
-{
-    for (QWidget *w : {static_cast<QWidget *>(txtRXFreq), static_cast<QWidget *>(txtTxFreq), static_cast<QWidget *>(txtAlias)})
-        if (watched == w)
-            return w;
-    for (QComboBox *box : Combo1)
-        if (watched == box)
-            return box;
-    for (QCheckBox *box : Check1)
-        if (watched == box)
-            return box;
-    return nullptr;
-}
-
 void frmEdit::Combo1_Click(int index)
 {
     switch (index) {
@@ -605,11 +519,11 @@ void frmEdit::Combo1_Click(int index)
         break;
     case DtmfPttList:
         if (Combo1[DtmfPttList]->currentIndex() >= 1)
-            choose(FivePttList, 0);
+            choose(Combo1[FivePttList], 0);
         break;
     case FivePttList:
         if (Combo1[FivePttList]->currentIndex() >= 1)
-            choose(DtmfPttList, 0);
+            choose(Combo1[DtmfPttList], 0);
         break;
     default:
         break;
@@ -619,21 +533,9 @@ void frmEdit::Combo1_Click(int index)
 void frmEdit::Check1_Click(int index)
 {
     if (index == CheckReverse && Check1[CheckReverse]->isChecked())
-        tick(CheckTalkAround, false);
+        tick(Check1[CheckTalkAround], false);
     else if (index == CheckTalkAround && Check1[CheckTalkAround]->isChecked())
-        tick(CheckReverse, false);
-}
-
-void frmEdit::choose(int index, int position)
-{
-    Combo1[index]->setCurrentIndex(position);
-    Combo1_Click(index);
-}
-
-void frmEdit::tick(int index, bool on)
-{
-    Check1[index]->setChecked(on);
-    Check1_Click(index);
+        tick(Check1[CheckReverse], false);
 }
 
 void frmEdit::rebuildDependentLists()
@@ -649,10 +551,11 @@ void frmEdit::fillSquelchList(bool noDecodeTone, bool signallingOff, int mode)
 {
     QComboBox *box = Combo1[SquelchList];
     const QList<int> modes = offeredSquelchModes(noDecodeTone, signallingOff);
-    box->clear();
+    QStringList items;
     for (int m : modes)
-        box->addItem(squelchModeText(m));
-    box->setCurrentIndex(int(modes.indexOf(mode)));
+        items.append(squelchModeText(m));
+    fillList(box, items);
+    selectItem(box, int(modes.indexOf(mode)));
     m_squelchForNoTone = noDecodeTone;
 }
 
@@ -667,8 +570,8 @@ void frmEdit::fillCodeList()
         return;
     }
     box->show();
-    fill(box, signallingCodeTexts(RadioData, s));
-    box->setCurrentIndex(storedCodePosition(RadioData, m_row, s));
+    fillList(box, signallingCodeTexts(RadioData, s));
+    selectItem(box, storedCodePosition(RadioData, m_row, s));
 }
 
 int frmEdit::signalling() const
@@ -683,7 +586,9 @@ void frmEdit::setToneText(int index, const QString &text)
 
 void frmEdit::setListText(int index, const QString &text)
 {
-    Combo1[index]->setCurrentIndex(Combo1[index]->findText(text));
+    // A text the list does not hold leaves it without a selection.
+    if (!selectText(Combo1[index], text))
+        selectNothing(Combo1[index]);
 }
 
 } // namespace zq

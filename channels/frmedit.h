@@ -5,7 +5,8 @@
 // the name, each time its box is left, and the blanking of the row when the receive frequency is
 // erased.
 
-#include <QDialog>
+#include "mainwindow/dialogkit.h"
+
 #include <QPointer>
 
 class QCheckBox;
@@ -22,12 +23,11 @@ class frmChannel;
 struct KeyVerdict;
 struct TypedKey;
 
-class frmEdit : public QDialog {
+class frmEdit : public SettingsDialog {
     Q_OBJECT
 public:
     // Loads the dialog: face, then the channel of CurRow from `list`'s row and the image.
     explicit frmEdit(frmChannel &list, QWidget *owner = nullptr);
-    ~frmEdit() override;
 
     // Captions and fixed lists of the current Language and ModelCode.
     void RefreshEdFace();
@@ -37,9 +37,6 @@ public:
 
     // The row edited.
     int row() const { return m_row; }
-
-    // However the dialog closes, the focus leaving it runs no rule.
-    void done(int result) override;
 
     QLineEdit *txtRXFreq = nullptr;
     QLineEdit *txtTxFreq = nullptr;
@@ -52,10 +49,6 @@ public:
     QPushButton *CmdOK = nullptr;
     QPushButton *CmdCannel = nullptr;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void buildControls();
     void RefreshEdData();
@@ -65,7 +58,6 @@ private:
     // `previous` when the two frequencies cannot be stored together (false).
     bool acceptFrequency(QLineEdit *box, const QString &checked, const QString &previous, bool aboveBand, bool storable);
     void SaveEdData();
-    void CmdOK_Click();
 
     // Focus entry and exit, as the boxes' rules name them.
     void gotFocus(QWidget *w);
@@ -77,10 +69,6 @@ private:
 
     void Combo1_Click(int index);
     void Check1_Click(int index);
-    // A selection or tick made by the dialog itself, followed by the click handling the same
-    // choice by the user would run.
-    void choose(int index, int position);
-    void tick(int index, bool on);
 
     void rebuildDependentLists();
     void fillSquelchList(bool noDecodeTone, bool signallingOff, int mode);
@@ -89,15 +77,12 @@ private:
     void setListText(int index, const QString &text);
     void enableChannelControls();
     int signalling() const;
-    QWidget *controlOf(QObject *watched) const;
 
     QPointer<frmChannel> m_list;
     int m_row = 1;
     QString OldText;          // the text the name, receive or a list box held when it got the focus
     QString m_txOnEntry;      // the transmit text when its box got the focus
-    QWidget *m_focused = nullptr;   // the control whose entry rules ran last
     bool m_squelchForNoTone = false;   // the decode tone the squelch list was last built for
-    bool m_closing = false;
 };
 
 } // namespace zq

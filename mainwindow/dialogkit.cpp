@@ -302,7 +302,8 @@ void SettingsDialog::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        focusNextChild();
+        if (!m_enterIgnored.contains(QApplication::focusWidget()))
+            focusNextChild();
         event->accept();
         return;
     case Qt::Key_Escape:

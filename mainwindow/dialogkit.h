@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -114,6 +115,9 @@ public:
     // open. Cancel closes without writing. Neither button is ever pressed by Enter.
     void setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction);
 
+    // Enter pressed in `control` does nothing, for a control that has no key handling of its own.
+    void ignoreEnter(QWidget *control) { m_enterIgnored.insert(control); }
+
     // Whether Esc closes the dialog as Cancel does (default: no; a dialog's boxes may use it).
     void setEscCloses(bool closes) { m_escCloses = closes; }
     // Whether the tree's "Item1" is selected when the dialog closes (default: yes).
@@ -134,6 +138,7 @@ private:
     QHash<QObject *, std::function<void()>> m_focusIn;
     QHash<QObject *, std::function<void()>> m_focusOut;
     QHash<QObject *, std::function<void()>> m_click;
+    QSet<const QObject *> m_enterIgnored;
     QPointer<QWidget> m_entered;   // the control whose entry ran last and whose leave has not
     bool m_escCloses = false;
     bool m_selectsTree = true;

@@ -1,5 +1,7 @@
 #include "callmaps.h"
 
+#include "dtmf.h"
+
 #include "core/regions.h"
 
 namespace zq {
@@ -26,6 +28,16 @@ QList<int> definedTwoToneCalls(Image &image)
 QList<int> definedSpecialCalls(Image &image)
 {
     return definedEntries(image, addr::SpecialCallMap, addr::SpecialCallEntries);
+}
+
+QList<int> dtmfMemoriesInUse(Image &image)
+{
+    // A memory's code is empty exactly when its length byte is 0; the memories lie one a row.
+    QList<int> inUse;
+    for (int k = 0; k < DtmfMemoryCount; ++k)
+        if (!DtmfCode(image, addr::DtmfMemory + k * Image::Cols, DtmfCode::CodeBytes).text().isEmpty())
+            inUse.append(k);
+    return inUse;
 }
 
 QString dtmfMemoryName(int index)

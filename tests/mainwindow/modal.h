@@ -23,4 +23,22 @@ inline void onNextModal(std::function<void(QDialog *)> act, bool *seen = nullptr
     });
 }
 
+// As onNextModal, for a command that opens its dialog from a posted event (a tree click): looks
+// for the dialog each time the event loop turns until one is up, then acts on it once.
+inline void onModalOnceUp(std::function<void(QDialog *)> act, bool *seen)
+{
+    *seen = false;
+    auto *poll = new QTimer(QApplication::instance());
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, seen] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        *seen = true;
+        act(dialog);
+    });
+    poll->start(0);
+}
+
 } // namespace zq::test

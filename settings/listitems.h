@@ -1,0 +1,16 @@
+#pragma once
+// The items of the settings dialogs' fixed lists, in the current Language.
+
+#include <QStringList>
+#include <initializer_list>
+
+namespace zq {
+
+// The text of each string id, in order.
+QStringList textItems(std::initializer_list<int> ids);
+// "first" to "last" in decimal.
+QStringList numberItems(int first, int last);
+// Tenths shown with one decimal: tenthsItems(5, 50) is "0.5" to "5.0".
+QStringList tenthsItems(int first, int last);
+
+} // namespace zq

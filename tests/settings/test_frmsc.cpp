@@ -1,0 +1,236 @@
+// The scan dialog offscreen: what a new image shows, the order of its rules on load, the rules
+// run by the user's keys, Enter walking the enabled lists, and what OK and Cancel write.
+#include "fixture.h"
+#include "mainwindow/fakes.h"
+
+#include "core/strings.h"
+#include "settings/frmsc.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zq;
+
+namespace {
+
+constexpr int Row = addr::ScanSettings;
+
+void store(int off, int value)
+{
+    RadioData.at(Row + off) = quint8(value);
+}
+
+// Which of Combo1(1) to Combo1(8) and Check1 are enabled.
+QString enabled(const frmSC &d)
+{
+    return test::enabledMarks({d.Combo1[1], d.Combo1[2], d.Combo1[3], d.Combo1[4], d.Combo1[5], d.Combo1[6], d.Combo1[7],
+                               d.Combo1[8], d.Check1},
+                              QStringLiteral("12345678C"));
+}
+
+} // namespace
+
+class TestFrmSC : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::newImage(); }
+
+    void newImage_data() { test::channel0Rows(); }
+    void newImage()
+    {
+        QFETCH(bool, channel0);
+        if (channel0)
+            test::program(0);
+        frmSC d(nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Information Of Scan"));
+        QCOMPARE(d.Combo1[0]->currentText(), QStringLiteral("On"));
+        QCOMPARE(d.Combo1[1]->currentText(), QStringLiteral("Off"));
+        QCOMPARE(d.Combo1[4]->currentText(), QStringLiteral("Selected"));
+        QCOMPARE(d.Combo1[4]->count(), 4);
+        QCOMPARE(d.Combo1[5]->currentText(), QStringLiteral("1.5"));
+        QCOMPARE(d.Combo1[6]->currentText(), QStringLiteral("2.5"));
+        QCOMPARE(d.Combo1[7]->currentText(), QStringLiteral("3.0"));
+        QCOMPARE(d.Combo1[8]->currentText(), QStringLiteral("3.0"));
+        QVERIFY(d.Check1->isChecked());
+        QCOMPARE(enabled(d), QStringLiteral("1--45678C"));
+        for (int i : {2, 3}) {
+            QCOMPARE(d.Combo1[i]->count(), channel0 ? 1 : 0);
+            QCOMPARE(d.Combo1[i]->currentText(), channel0 ? QStringLiteral("0") : QString());
+        }
+        const Image before = RadioData;
+        d.CmdOK->click();
+        QVERIFY(RadioData == before);
+    }
+
+    void loadOrderDecidesEnabling_data()
+    {
+        QTest::addColumn<int>("scan");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("off, mode 0") << 0 << 0 << "---------";
+        QTest::newRow("off, mode 1: only channel 1") << 0 << 1 << "-2-------";
+        QTest::newRow("off, mode 2: only channel 2") << 0 << 2 << "--3------";
+        QTest::newRow("off, mode 3: both channels") << 0 << 3 << "-23------";
+        QTest::newRow("on, mode 1") << 1 << 1 << "12-45678C";
+        QTest::newRow("on, mode 2") << 1 << 2 << "1-345678C";
+        QTest::newRow("on, mode 3") << 1 << 3 << "12345678C";
+    }
+    void loadOrderDecidesEnabling()
+    {
+        QFETCH(int, scan);
+        QFETCH(int, mode);
+        QFETCH(QString, enabled);
+        store(0x0, scan);
+        store(0x1, mode);
+        frmSC d(nullptr);
+        QCOMPARE(::enabled(d), enabled);
+    }
+
+    void choosingOnEnablesBothPriorityLists()
+    {
+        store(0x0, 0);
+        store(0x1, 1);
+        frmSC d(nullptr);
+        QVERIFY(test::showActive(d));
+        QCOMPARE(QApplication::focusWidget(), d.Combo1[0]);
+        QTest::keyClick(d.Combo1[0], Qt::Key_Down);
+        QCOMPARE(d.Combo1[0]->currentText(), QStringLiteral("On"));
+        QCOMPARE(enabled(d), QStringLiteral("12345678C"));
+        QTest::keyClick(d.Combo1[0], Qt::Key_Up);
+        QCOMPARE(enabled(d), QStringLiteral("---------"));
+    }
+
+    void priorityModeRule_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("revert");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("newMode");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("written");
+        QTest::newRow("mode 0 has no item 5") << 0 << 5 << "Selected" << 0 << "Selected" << 0;
+        QTest::newRow("channel 1 talk back kept in mode 3") << 1 << 5 << "Priority Channel1+ Talk Back" << 3
+                                                             << "Priority Channel1+ Talk Back" << 6;
+        QTest::newRow("channel 1 talk back lost in mode 2") << 1 << 5 << "Priority Channel1+ Talk Back" << 2 << "Selected" << 0;
+        QTest::newRow("last used kept in mode 0") << 3 << 5 << "Last Used" << 0 << "Last Used" << 3;
+        QTest::newRow("priority channel 2 lost in mode 1") << 2 << 2 << "priority channel2" << 1 << "Selected" << 0;
+    }
+    void priorityModeRule()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, revert);
+        QFETCH(QString, shown);
+        QFETCH(int, newMode);
+        QFETCH(QString, kept);
+        QFETCH(int, written);
+        store(0x1, mode);
+        store(0x2, revert);
+        frmSC d(nullptr);
+        QCOMPARE(d.Combo1[4]->currentText(), shown);
+        d.choose(d.Combo1[1], newMode);
+        QCOMPARE(d.Combo1[4]->currentText(), kept);
+        d.CmdOK->click();
+        QCOMPARE(int(RadioData.at(Row + 0x2)), written);
+        QCOMPARE(int(RadioData.at(Row + 0x1)), newMode);
+    }
+
+    void priorityChannels_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("written");
+        QTest::newRow("programmed") << 12 << "12" << 12;
+        QTest::newRow("not programmed") << 13 << "" << 0;
+        QTest::newRow("no such channel") << 230 << "" << 0;
+    }
+    void priorityChannels()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, written);
+        for (int n : {3, 12, 199})
+            test::program(n);
+        RadioData.at(addr::ChannelPA) = 1;
+        store(0xB, stored);
+        store(0xD, 199);
+        frmSC d(nullptr);
+        QCOMPARE(d.Combo1[2]->count(), 3);   // PA is no priority channel
+        QCOMPARE(d.Combo1[2]->itemText(1), QStringLiteral("12"));
+        QCOMPARE(d.Combo1[2]->currentText(), shown);
+        QCOMPARE(d.Combo1[3]->currentText(), QStringLiteral("199"));
+        d.CmdOK->click();   // a disabled list is saved like the others
+        QCOMPARE(int(RadioData.at(Row + 0xB)), written);
+        QCOMPARE(int(RadioData.at(Row + 0xD)), 199);
+    }
+
+    void okWritesTheFieldsOnlyAndCancelNothing()
+    {
+        for (int off = 0; off < Image::Cols; ++off)
+            store(off, 0xC0 + off);
+        store(0x0, 1);
+        const Image before = RadioData;
+        {
+            frmSC d(nullptr);
+            d.choose(d.Combo1[5], 45);
+            d.tick(d.Check1, false);
+            d.CmdCannel->click();
+        }
+        QVERIFY(RadioData == before);
+        frmSC d(nullptr);
+        d.choose(d.Combo1[5], 45);
+        d.tick(d.Check1, false);
+        d.CmdOK->click();
+        Image expected = before;
+        const int written[][2] = {{0x1, 0}, {0x2, 0}, {0x3, 50}, {0x4, 5}, {0x5, 1}, {0x6, 1}, {0x8, 0}, {0xB, 0}, {0xD, 0}};
+        for (const auto &[off, value] : written)
+            expected.at(Row + off) = quint8(value);
+        QVERIFY(RadioData == expected);
+    }
+
+    void enterWalksTheEnabledLists()
+    {
+        frmSC d(nullptr);   // a new image: the priority-channel lists are disabled
+        QVERIFY(test::showActive(d));
+        const QList<QWidget *> walk{d.Combo1[1], d.Combo1[4], d.Combo1[5], d.Combo1[6], d.Combo1[7], d.Combo1[8], d.Check1};
+        for (QWidget *next : walk) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        // The check box has no key handling of its own: Enter neither moves on nor presses OK.
+        QTest::keyClick(d.Check1, Qt::Key_Return);
+        QTest::keyClick(d.Check1, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), d.Check1);
+        QTest::keyClick(d.Check1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d.CmdOK);
+        QTest::keyClick(d.CmdOK, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), d.CmdCannel);
+        QVERIFY(d.isVisible());
+    }
+
+    void closingSelectsTheTree()
+    {
+        QStringList log;
+        test::FakeHost host(&log);
+        frmSC d(nullptr);
+        QVERIFY(test::showActive(d));
+        d.close();
+        QCOMPARE(log, QStringList{QStringLiteral("Item1")});
+    }
+
+    void chineseFace()
+    {
+        Language = 1;
+        frmSC d(nullptr);
+        QCOMPARE(d.windowTitle(), textById(2529));
+        QCOMPARE(d.Label1[3]->text(), textById(2734) + QLatin1Char('1'));
+        QCOMPARE(d.Combo1[1]->itemText(3), textById(2734) + QStringLiteral("1+") + textById(2734) + QLatin1Char('2'));
+        QCOMPARE(d.CmdCannel->text(), textById(2094));
+    }
+};
+
+QTEST_MAIN(TestFrmSC)
+#include "test_frmsc.moc"
