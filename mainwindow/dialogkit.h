@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,18 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> maxL
 // The box does not select its text when Tab, Enter or a shortcut gives it the focus, as a line
 // edit would: the caret stays where it was.
 void keepCaretOnFocus(QLineEdit *box);
+
+// --- Controls ------------------------------------------------------------------------------------
+
+// A control of a form: made on `parent`, named by its system name and placed (see twipsRect()).
+template <class W>
+W *control(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(place);
+    return w;
+}
 
 // --- The dialog ----------------------------------------------------------------------------------
 

@@ -358,6 +358,8 @@ void GridEdit::escPressed()
 
 bool GridEdit::gridKeyPressed(const TypedKey &key)
 {
+    if (!key.ch.isNull() && m_rules.veto && m_rules.veto())
+        return true;
     if (!key.ch.isNull() && m_rules.redirect)
         m_rules.redirect();
     const Column *c = column(currentCell().col);
@@ -379,6 +381,8 @@ bool GridEdit::gridKeyPressed(const TypedKey &key)
 
 void GridEdit::mouseReleased(QMouseEvent *event)
 {
+    if (m_rules.veto && m_rules.veto())
+        return;
     const bool opens = m_rules.mouseUp ? m_rules.mouseUp(event->button(), event->modifiers())
                                        : event->button() == Qt::LeftButton;
     if (opens) {

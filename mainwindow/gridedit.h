@@ -124,6 +124,10 @@ public:
     };
 
     struct Rules {
+        // First of all on a mouse-button release over the grid (any button) and on a key with a
+        // character typed on the grid while no editor is open: true ends the event there (no
+        // redirect, no editor, no click). A question that guards a cell is asked here.
+        std::function<bool()> veto;
         // Before an editor opens from the grid: on the mouse release that opens one and on every
         // key with a character. May move the current cell within its row.
         std::function<void()> redirect;

@@ -24,15 +24,6 @@ constexpr int BoxLeft = 2040, BoxWidth = 2040, ListTop = 210, ListHeight = 315, 
 constexpr int ButtonTop = 720, OkLeft = 1560, CancelLeft = 2880, ButtonWidth = 1200, ButtonHeight = 375;
 constexpr int FormWidth = 4440, FormHeight = 2190;
 
-template <typename W>
-W *control(QWidget *parent, const char *name, const QRect &place)
-{
-    auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(place);
-    return w;
-}
-
 } // namespace
 
 frmSpecialDTMF::frmSpecialDTMF(frmDTMF &dtmf) : SettingsDialog(&dtmf), m_dtmf(dtmf)

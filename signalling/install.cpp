@@ -3,6 +3,7 @@
 #include "frm5tone.h"
 #include "frmdtmf.h"
 #include "frm2tone.h"
+#include "specialcallediting.h"
 
 #include "mainwindow/plugins.h"
 
@@ -19,6 +20,8 @@ void install()
         frm5Tone dialog(owner);
         dialog.exec();
     };
+    plugins().dialogs[QStringLiteral("frmSpecial")] = showFrmSpecial;
+    plugins().dialogs[QStringLiteral("frmSpecial1")] = showFrmSpecial1;
 }
 
 } // namespace zq::signalling
