@@ -826,12 +826,12 @@ private slots:
         for (const QString &told : {settingsFileName(), QStringLiteral("WakeUpWord"), QStringLiteral("COM1=/dev/ttyUSB3"),
                                     QStringLiteral("dialout")})
             QVERIFY2(text.contains(told), qPrintable(told));
-        // No dialog that the program does not have yet.
+        // Every settings and signalling dialog, by its menu command in the page's language.
         for (const char *key : {"miFunction Setting", "miCH Scan", "miEmergency Information", "miKey Setting", "miNote",
                                 "miDTMF", "mi2Tone", "mi5Tone"}) {
             QString caption = w.mainBar()->tool(QStringLiteral("miEdit"), QLatin1String(key))->text();
             caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&|\\.\\.\\.")));   // "(&F)", "&", "..."
-            QVERIFY2(!text.contains(caption), qPrintable(caption));
+            QVERIFY2(text.contains(caption), qPrintable(caption));
         }
     }
 
