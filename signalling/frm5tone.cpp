@@ -14,7 +14,6 @@
 #include "mainwindow/plugins.h"
 #include "mainwindow/twips.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,11 +96,6 @@ constexpr int SettingsRows[][2] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 
 QRect tw(int left, int top, int width, int height)
 {
     return {twips(left), twips(top), twips(width), twips(height)};
-}
-
-QAbstractButton *cornerButton(QTableWidget *grid)
-{
-    return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 int positionOf(const QComboBox *box)
@@ -235,16 +229,11 @@ void frm5Tone::buildGrid()
     MSHFlexGrid1 = new QTableWidget(GridRows - 1, GridCols - 1, this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGeometry(tw(GridLeft, GridTop, GridWidth, GridHeight));
-    MSHFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSHFlexGrid1->setCornerButtonEnabled(false);
+    setUpFixedHeaders(MSHFlexGrid1);
     QHeaderView *top = MSHFlexGrid1->horizontalHeader();
     top->setFixedHeight(twips(GridHeaderTwips));
-    top->setSectionsClickable(false);
-    top->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *side = MSHFlexGrid1->verticalHeader();
     side->setFixedWidth(twips(GridColumnTwips[0]));
-    side->setSectionsClickable(false);
-    side->setSectionResizeMode(QHeaderView::Fixed);
     side->setDefaultSectionSize(twips(GridRowTwips));
     for (int c = 1; c < GridCols; ++c) {
         MSHFlexGrid1->setColumnWidth(qtColumn(c), twips(GridColumnTwips[c]));
@@ -353,8 +342,7 @@ void frm5Tone::Refresh5ToneFace()
     const QStringList headers = {LoadText(1583), LoadText(1584), LoadText(1585), LoadText(1586), LoadText(1559)};
     for (int c = 1; c < GridCols; ++c)
         MSHFlexGrid1->horizontalHeaderItem(qtColumn(c))->setText(headers[c - 1]);
-    if (QAbstractButton *corner = cornerButton(MSHFlexGrid1))
-        corner->setText(LoadText(1846));
+    setCornerText(MSHFlexGrid1, LoadText(1846));
 }
 
 void frm5Tone::Refresh5ToneData()

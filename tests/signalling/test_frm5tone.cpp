@@ -146,6 +146,7 @@ private slots:
                  QStringList({"", "", "ZVEI1", "70"}));
         QCOMPARE(o.d->MSHFlexGrid1->verticalHeaderItem(99)->text(), QStringLiteral("99"));
         QCOMPARE(o.d->MSHFlexGrid1->horizontalHeaderItem(1)->text(), QStringLiteral("Encode ID"));
+        QCOMPARE(cornerText(o.d->MSHFlexGrid1), QStringLiteral("NO."));
         QCOMPARE(test::differences(o.before, RadioData), QList<int>());
     }
 
@@ -158,6 +159,7 @@ private slots:
         QCOMPARE(o.d->frame3->title(), QStringLiteral("PTT ID开始(BOT)"));
         QCOMPARE(o.combo(6)->itemText(0), QStringLiteral("关"));
         QCOMPARE(o.d->CmdCannel->text(), QStringLiteral("取消"));
+        QCOMPARE(cornerText(o.d->MSHFlexGrid1), QStringLiteral("序号"));
         QCOMPARE(o.d->Text7->toPlainText(), cardText(0));
     }
 
