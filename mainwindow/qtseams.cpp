@@ -1,5 +1,7 @@
 #include "qtseams.h"
 
+#include "core/datafile.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -77,11 +79,13 @@ QString QtFileDialogs::openFileName(const QString &preset, const QString &filter
 
 QString QtFileDialogs::saveFileName(const QString &preset, const QString &filter)
 {
-    // The dialog itself asks before an existing file is replaced, under the name with the filter's
-    // extension that a name typed without one gets.
+    // The dialog itself asks before an existing file is replaced. Only a data file's name typed
+    // without an extension gets ".rq" (so that Open lists it); the phone-book file keeps the name
+    // exactly as typed.
     QFileDialog dialog(QApplication::activeWindow(), QString(), preset, qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1));
+    if (filter == QLatin1String(DataFileFilter))
+        dialog.setDefaultSuffix(filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 

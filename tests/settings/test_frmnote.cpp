@@ -7,6 +7,7 @@
 #include "core/strings.h"
 #include "mainwindow/fakes.h"
 #include "mainwindow/modal.h"
+#include "mainwindow/qtseams.h"
 #include "settings/frmnote.h"
 #include "settings/install.h"
 #include "support/files.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -412,6 +414,31 @@ private slots:
             return;
         QCOMPARE(form->cell(1, 1), QStringLiteral("4"));   // the grid keeps its edit
         QCOMPARE(commNote(RadioData), sampleBook());
+    }
+
+    // The system's save dialog: a name typed without an extension is kept as typed for the
+    // phone-book file; only the data file gets its ".rq".
+    void saveDialogExtension_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("phone book: as typed") << Filter << QStringLiteral("book");
+        QTest::newRow("data file: .rq added") << QString::fromLatin1(DataFileFilter) << QStringLiteral("book.rq");
+    }
+    void saveDialogExtension()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, chosen);
+        bool seen = false;
+        test::onNextModal([this](QDialog *d) {
+            auto *fd = qobject_cast<QFileDialog *>(d);
+            QVERIFY(fd);
+            fd->selectFile(file(QStringLiteral("book")));
+            d->accept();   // QFileDialog::accept, as the Save button does
+        }, &seen);
+        const QString path = QtFileDialogs().saveFileName(file(QStringLiteral("new")), filter);
+        QVERIFY(seen);
+        QCOMPARE(QFileInfo(path).fileName(), chosen);
     }
 
     void exportWritesTheGrid()
