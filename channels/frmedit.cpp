@@ -1,5 +1,7 @@
 #include "frmedit.h"
 
+#include "core/listitems.h"
+
 #include "channeledit.h"
 #include "channelkeys.h"
 #include "channeltexts.h"
@@ -90,14 +92,6 @@ constexpr int FirstListRow = 3;
 bool isToneBox(int index)
 {
     return index == ToneDecode || index == ToneEncode;
-}
-
-QStringList texts(std::initializer_list<int> ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out.append(LoadText(id));
-    return out;
 }
 
 void setButtonFace(QWidget *w, bool buttonFace)
@@ -260,10 +254,10 @@ void frmEdit::RefreshEdFace()
     fillList(Combo1[1], spacingTexts());
     fillList(Combo1[2], powerTexts());
     fillList(Combo1[SignalList], signallingTexts());
-    const QStringList pttIds = texts({1150, 1482, 1483, 1484});
+    const QStringList pttIds = textItems({1150, 1482, 1483, 1484});
     fillList(Combo1[DtmfPttList], pttIds);
     fillList(Combo1[FivePttList], pttIds);
-    fillList(Combo1[ScramblerList], texts({1150, 1149}));
+    fillList(Combo1[ScramblerList], textItems({1150, 1149}));
     fillList(Combo1[BusyLockList], {LoadText(1150), QStringLiteral("Repeater"), QStringLiteral("Busy")});
     for (int i : {ToneDecode, ToneEncode})
         fillList(Combo1[i], ToneList);

@@ -1,6 +1,6 @@
 #include "emergencysettings.h"
 
-#include "listitems.h"
+#include "core/listitems.h"
 
 #include "core/channelsinuse.h"
 #include "core/regions.h"

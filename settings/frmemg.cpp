@@ -1,7 +1,7 @@
 #include "frmemg.h"
 
 #include "emergencysettings.h"
-#include "listitems.h"
+#include "core/listitems.h"
 
 #include "core/channelsinuse.h"
 #include "core/globals.h"

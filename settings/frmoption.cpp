@@ -1,5 +1,7 @@
 #include "frmoption.h"
 
+#include "core/listitems.h"
+
 #include "functionsettings.h"
 
 #include "core/globals.h"
@@ -55,22 +57,6 @@ constexpr int PasswordDigits = 6;
 constexpr int ListWidthTwips = 1800;
 constexpr int WideListWidthTwips = 2700;
 constexpr int ColumnGapTwips = 360;
-
-QStringList texts(std::initializer_list<int> ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out.append(LoadText(id));
-    return out;
-}
-
-QStringList numbers(int first, int last, const QString &unit = QString())
-{
-    QStringList out;
-    for (int k = first; k <= last; ++k)
-        out.append(QString::number(k) + unit);
-    return out;
-}
 
 } // namespace
 
@@ -197,21 +183,21 @@ void frmOption::RefreshOPFace()
 
     const QString off = LoadText(1150);
     const QString degree = LoadText(1564);
-    fillList(Combo1[DisplayList], texts({1155, 1352, 1559}));
-    fillList(Combo1[WorkingList], texts({1488, 1560}));
-    fillList(Combo1[SquelchList], numbers(0, 20));
+    fillList(Combo1[DisplayList], textItems({1155, 1352, 1559}));
+    fillList(Combo1[WorkingList], textItems({1488, 1560}));
+    fillList(Combo1[SquelchList], numberItems(0, 20));
     fillList(Combo1[ScanList], {QStringLiteral("TO"), QStringLiteral("CO"), QStringLiteral("SE")});
-    fillList(Combo1[LampList], QStringList{LoadText(12026)} + numbers(1, 25, QLatin1Char(' ') + LoadText(1387)));
-    fillList(Combo1[BrightnessList], numbers(1, 32));
+    fillList(Combo1[LampList], QStringList{LoadText(12026)} + numberItems(1, 25, QLatin1Char(' ') + LoadText(1387)));
+    fillList(Combo1[BrightnessList], numberItems(1, 32));
     fillList(Combo1[TbstList], {QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"), QStringLiteral("1450Hz")});
-    fillList(Combo1[TimeOutList], QStringList{off} + numbers(1, 30, LoadText(1841)));
+    fillList(Combo1[TimeOutList], QStringList{off} + numberItems(1, 30, LoadText(1841)));
     fillList(Combo1[PowerOffList], {off, QStringLiteral("30") + LoadText(1841), QStringLiteral("1") + LoadText(1394),
                                     QStringLiteral("2") + LoadText(1394)});
-    fillList(Combo1[BeepList], texts({1561, 1562}));
-    fillList(Combo1[SqlKeyList], texts({1563, 1198}));
+    fillList(Combo1[BeepList], textItems({1561, 1562}));
+    fillList(Combo1[SqlKeyList], textItems({1563, 1198}));
     fillList(Combo1[TailList], {off, QStringLiteral("120") + degree, QStringLiteral("180") + degree});
     fillList(Combo1[PowerList], {QStringLiteral("60W(VHF)   45W(UHF)"), QStringLiteral("25W(VHF)   25W(UHF)")});
-    fillList(Combo1[LockList], texts({12021, 12022}));
+    fillList(Combo1[LockList], textItems({12021, 12022}));
     fillList(Combo1[MrList], mrChannelItems(RadioData));
 }
 

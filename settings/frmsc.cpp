@@ -1,6 +1,6 @@
 #include "frmsc.h"
 
-#include "listitems.h"
+#include "core/listitems.h"
 #include "scansettings.h"
 
 #include "core/channelsinuse.h"

@@ -1,6 +1,6 @@
 #include "scansettings.h"
 
-#include "listitems.h"
+#include "core/listitems.h"
 
 #include "core/channelsinuse.h"
 #include "core/regions.h"

@@ -1,6 +1,6 @@
 #include "listitems.h"
 
-#include "core/strings.h"
+#include "strings.h"
 
 namespace zq {
 
@@ -12,11 +12,11 @@ QStringList textItems(std::initializer_list<int> ids)
     return out;
 }
 
-QStringList numberItems(int first, int last)
+QStringList numberItems(int first, int last, const QString &unit)
 {
     QStringList out;
     for (int n = first; n <= last; ++n)
-        out.append(QString::number(n));
+        out.append(QString::number(n) + unit);
     return out;
 }
 

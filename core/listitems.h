@@ -1,6 +1,7 @@
 #pragma once
-// The items of the settings dialogs' fixed lists, in the current Language.
+// The items of the dialogs' fixed lists, in the current Language.
 
+#include <QString>
 #include <QStringList>
 #include <initializer_list>
 
@@ -8,8 +9,8 @@ namespace zq {
 
 // The text of each string id, in order.
 QStringList textItems(std::initializer_list<int> ids);
-// "first" to "last" in decimal.
-QStringList numberItems(int first, int last);
+// "first" to "last" in decimal, each followed by `unit`.
+QStringList numberItems(int first, int last, const QString &unit = QString());
 // Tenths shown with one decimal: tenthsItems(5, 50) is "0.5" to "5.0".
 QStringList tenthsItems(int first, int last);
 
