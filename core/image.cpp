@@ -139,4 +139,18 @@ void ImageView::setText(int off, int len, const QString &s, char pad)
     }
 }
 
+QString ImageView::paddedText(int off, int len) const
+{
+    const QByteArray field = bytes(off, len);
+    return field.contains('\0') ? QString() : QString::fromLatin1(field);
+}
+
+void ImageView::setPaddedText(int off, int len, const QString &s)
+{
+    if (s.isEmpty())
+        fill(off, len, 0x00);
+    else
+        setText(off, len, s, ' ');
+}
+
 } // namespace zq

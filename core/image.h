@@ -82,6 +82,11 @@ public:
     QString text(int off, int len) const;
     // Writes s truncated to len and padded with `pad`; characters outside Latin-1 become '?'.
     void setText(int off, int len, const QString &s, char pad);
+    // A blank-padded text field whose 0x00 bytes mean "no text": any 0x00 in it reads as an empty
+    // text, padding included otherwise; an empty text writes `len` bytes 0x00, any other is
+    // padded with blanks.
+    QString paddedText(int off, int len) const;
+    void setPaddedText(int off, int len, const QString &s);
 
 private:
     int addr(int off) const

@@ -20,11 +20,25 @@ QStringList numberItems(int first, int last, const QString &unit)
     return out;
 }
 
+QStringList steppedItems(int first, int step, int count)
+{
+    QStringList out;
+    out.reserve(count);
+    for (int k = 0; k < count; ++k)
+        out.append(QString::number(first + k * step));
+    return out;
+}
+
+QString tenthsText(int tenths)
+{
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+}
+
 QStringList tenthsItems(int first, int last)
 {
     QStringList out;
     for (int n = first; n <= last; ++n)
-        out.append(QStringLiteral("%1.%2").arg(n / 10).arg(n % 10));
+        out.append(tenthsText(n));
     return out;
 }
 

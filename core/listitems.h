@@ -11,6 +11,10 @@ namespace zq {
 QStringList textItems(std::initializer_list<int> ids);
 // "first" to "last" in decimal, each followed by `unit`.
 QStringList numberItems(int first, int last, const QString &unit = QString());
+// `count` numbers from `first` in steps of `step`: steppedItems(10, 10, 3) is "10", "20", "30".
+QStringList steppedItems(int first, int step, int count);
+// A number of tenths with one decimal: tenthsText(5) is "0.5".
+QString tenthsText(int tenths);
 // Tenths shown with one decimal: tenthsItems(5, 50) is "0.5" to "5.0".
 QStringList tenthsItems(int first, int last);
 

@@ -45,6 +45,16 @@ void setPosition(ImageView &v, int off, int position, int scale = 1)
         v.setByte(off, quint8(position * scale));
 }
 
+QString fieldText(Image &image, int address, int length)
+{
+    return ImageView(image, address, length).paddedText(0, length);
+}
+
+void setFieldText(Image &image, int address, int length, const QString &text)
+{
+    ImageView(image, address, length).setPaddedText(0, length, text);
+}
+
 } // namespace
 
 FunctionSetup loadFunctionSetup(Image &image)
@@ -101,24 +111,6 @@ void saveFunctionSetup(Image &image, const FunctionSetup &s)
     v.setBits(Flags, TailWithoutToneBit, 1, s.tailWithoutTone ? 1 : 0);
     v.setByte(PasswordInUse, s.passwordInUse ? 1 : 0);
     setFieldText(image, addr::StartingPassword, addr::StartingPasswordLen, s.password);
-}
-
-QString fieldText(Image &image, int address, int length)
-{
-    const ImageView v(image, address, length);
-    for (int i = 0; i < length; ++i)
-        if (v.byte(i) == 0)
-            return QString();
-    return v.text(0, length);
-}
-
-void setFieldText(Image &image, int address, int length, const QString &text)
-{
-    ImageView v(image, address, length);
-    if (text.isEmpty())
-        v.fill(0, length, 0x00);
-    else
-        v.setText(0, length, text, ' ');
 }
 
 QStringList mrChannelItems(Image &image)

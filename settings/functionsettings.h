@@ -66,13 +66,6 @@ struct FunctionSetup {
 FunctionSetup loadFunctionSetup(Image &image);
 void saveFunctionSetup(Image &image, const FunctionSetup &setup);
 
-// A fixed-width text field: its bytes as characters, padding included, or an empty text when any
-// byte is 0x00. Bytes outside the typing rules survive a load and save unchanged.
-QString fieldText(Image &image, int address, int length);
-// An empty text clears the field to 0x00; any other is written from the first byte and padded
-// with blanks.
-void setFieldText(Image &image, int address, int length, const QString &text);
-
 // The MR channel list: the programmed memory channels in ascending order, or the single item "0"
 // in their place when none is; then "PA" and "PB" when those records are programmed.
 QStringList mrChannelItems(Image &image);

@@ -1,5 +1,6 @@
 #include "dtmf.h"
 
+#include "core/listitems.h"
 #include "core/regions.h"
 #include "core/strings.h"
 
@@ -55,14 +56,6 @@ const ListField &listField(int list)
 DtmfCode memoryCode(Image &image, int memory)
 {
     return {image, addr::DtmfMemory + MemoryRowSize * memory, DtmfCode::CodeBytes};
-}
-
-QStringList steps(int count, int first, int step)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << QString::number(first + step * i);
-    return items;
 }
 
 const QStringList &letterItems()
@@ -133,18 +126,14 @@ QStringList dtmfListItems(int list)
     case ResponseList:
         return {LoadText(1137), LoadText(1829), LoadText(1876)};
     case FirstDigitTimeList:
-        return steps(251, 0, 10);
+        return steppedItems(0, 10, 251);
     case PretimeList:
     case TimeLapseList:
-        return steps(250, 10, 10);
-    case AutoResetTimeList: {
-        QStringList items;
-        for (int i = 0; i <= 250; ++i)
-            items << QStringLiteral("%1.%2").arg(i / 10).arg(i % 10);
-        return items;
-    }
+        return steppedItems(10, 10, 250);
+    case AutoResetTimeList:
+        return tenthsItems(0, 250);
     case PttIdPauseList:
-        return QStringList{LoadText(1150)} + steps(71, 5, 1);
+        return QStringList{LoadText(1150)} + steppedItems(5, 1, 71);
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "infocodes.h"
 
+#include "core/listitems.h"
 #include "core/regions.h"
 #include "core/strings.h"
 
@@ -55,15 +56,6 @@ bool linearList(int combo, LinearList &list)
     }
 }
 
-QStringList numbers(int first, int step, int count)
-{
-    QStringList items;
-    items.reserve(count);
-    for (int k = 0; k < count; ++k)
-        items.append(QString::number(first + k * step));
-    return items;
-}
-
 QStringList withOff(const QStringList &rest)
 {
     return QStringList{LoadText(1150)} + rest;
@@ -94,7 +86,7 @@ int fiveToneStandardOf(const QString &name)
 
 const QStringList &toneLengthTexts()
 {
-    static const QStringList texts = numbers(MinToneLength * 10, 10, MaxToneLength - MinToneLength + 1);
+    static const QStringList texts = steppedItems(MinToneLength * 10, 10, MaxToneLength - MinToneLength + 1);
     return texts;
 }
 
@@ -120,25 +112,21 @@ QStringList fiveToneListItems(int index)
     case 3:
     case 5:
     case 7:
-        return numbers(10, 10, DelayListItems);
-    case 4: {
-        QStringList items;
-        for (int k = 0; k <= 250; ++k)
-            items.append(QStringLiteral("%1.%2").arg(k / 10).arg(k % 10));
-        return items;
-    }
+        return steppedItems(10, 10, DelayListItems);
+    case 4:
+        return tenthsItems(0, 250);
     case PttIdPauseCombo:
-        return withOff(numbers(5, 1, 71));
+        return withOff(steppedItems(5, 1, 71));
     case StopCodeCombo:
         return withOff({QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("F")});
     case 9:
-        return numbers(0, 10, 256);
+        return steppedItems(0, 10, 256);
     case 10:
-        return numbers(1, 1, InfoCodeGroupCount);
+        return steppedItems(1, 1, InfoCodeGroupCount);
     case 11:
         return infoFunctionTexts();
     case 13:
-        return numbers(0, 10, 201);
+        return steppedItems(0, 10, 201);
     default:
         return {};
     }
@@ -267,14 +255,6 @@ QString codeForNewOwnId(const QString &code, const QString &previousId, const QS
     if (code == QLatin1String("E6") + previousId)
         return QLatin1String("E6") + ownId;
     return code;
-}
-
-void storeFiveToneName(ImageView &view, int off, const QString &name)
-{
-    if (name.isEmpty())
-        view.fill(off, FiveToneNameLength, 0);
-    else
-        view.setText(off, FiveToneNameLength, name, ' ');
 }
 
 PttIdFields loadPttIdCode(Image &image, int base)

@@ -76,10 +76,9 @@ QString codeBoxRepeatTones(const QString &code);
 // and the previous ID) takes the new ID; any other code comes back as it was.
 QString codeForNewOwnId(const QString &code, const QString &previousId, const QString &ownId);
 
-// A name of seven bytes as the special-call list and the information codes store it: padded with
-// spaces and cut to seven characters, or seven 0 bytes for an empty name.
+// The seven-byte names of the special-call list and the information codes (ImageView's padded
+// text: blanks after the name, seven 0 bytes for none).
 constexpr int FiveToneNameLength = 7;
-void storeFiveToneName(ImageView &view, int off, const QString &name);
 
 // PttIdCode: BOT at addr::PttIdBot, EOT at addr::PttIdEot, 16 bytes each; byte 0 is never touched.
 constexpr int PttIdCodeDigits = 24;

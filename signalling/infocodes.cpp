@@ -117,7 +117,7 @@ bool saveInfoCodeName(Image &image, int group, const QString &name)
     auto v = groupView(image, group);
     if (!v)
         return false;
-    storeFiveToneName(*v, NameOff, name);
+    v->setPaddedText(NameOff, InfoCodeNameLength, name);
     return true;
 }
 

@@ -129,9 +129,7 @@ SpecialCallRow loadSpecialCall(Image &image, int entry, const QString &ownId)
     row.standard = fiveToneStandardName(v.byte(StandardOff));
     row.toneLength = toneLengthTexts().at(toneLengthPosition(v.byte(ToneLengthOff)));
     decodeCode(v, ownId, row);
-    const QByteArray name = v.bytes(NameOff, SpecialCallNameLength);
-    if (!name.contains('\0'))
-        row.name = QString::fromLatin1(name);
+    row.name = v.paddedText(NameOff, SpecialCallNameLength);
     return row;
 }
 
@@ -166,7 +164,7 @@ void storeSpecialCall(Image &image, int entry, const SpecialCallRow &row, const 
         break;
     }
 
-    storeFiveToneName(v, NameOff, row.name);
+    v.setPaddedText(NameOff, SpecialCallNameLength, row.name);
 }
 
 QList<SpecialCallRow> loadSpecialCallList(Image &image, const QString &ownId)

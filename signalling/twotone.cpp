@@ -1,5 +1,6 @@
 #include "twotone.h"
 
+#include "core/listitems.h"
 #include "core/regions.h"
 
 #include <QList>
@@ -66,14 +67,6 @@ int listIndex(int value, int offset, int count)
     return index >= 0 && index < count ? index : 0;
 }
 
-QStringList tenthItems(int first, int count)
-{
-    QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << tenthsText(first + i);
-    return items;
-}
-
 QString callFrequencyText(quint16 stored)
 {
     if (stored == 0 || stored == NoFrequency)
@@ -91,11 +84,6 @@ int storableCallTenths(const QString &text)
 }
 
 } // namespace
-
-QString tenthsText(int tenths)
-{
-    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
-}
 
 int leadingTenths(const QString &text)
 {
@@ -133,20 +121,17 @@ QString toneText(const QString &text)
 
 QStringList durationItems()
 {
-    return tenthItems(DurationOffset, DurationCount);
+    return tenthsItems(DurationOffset, DurationOffset + DurationCount - 1);
 }
 
 QStringList gapItems()
 {
-    QStringList items;
-    for (int i = 0; i < GapCount; ++i)
-        items << QString::number(100 * i);
-    return items;
+    return steppedItems(0, 100, GapCount);
 }
 
 QStringList autoResetItems()
 {
-    return tenthItems(0, AutoResetCount);
+    return tenthsItems(0, AutoResetCount - 1);
 }
 
 QStringList decodeFormatItems()
@@ -268,8 +253,7 @@ TwoToneCallList loadTwoToneCallList(Image &image)
         TwoToneCallEntry &e = list[i];
         e.first = callFrequencyText(entry.le16(CallFirstFrequency));
         e.second = callFrequencyText(entry.le16(CallSecondFrequency));
-        if (!entry.bytes(CallName, NameLength).contains('\0'))
-            e.name = entry.text(CallName, NameLength);
+        e.name = entry.paddedText(CallName, NameLength);
     }
     return list;
 }
@@ -295,10 +279,7 @@ void saveTwoToneCallList(Image &image, const TwoToneCallList &list)
             }
         }
         map.setBit(i, e.first.isEmpty());
-        if (e.name.isEmpty())
-            entry.fill(CallName, NameLength, 0);
-        else
-            entry.setText(CallName, NameLength, e.name, ' ');
+        entry.setPaddedText(CallName, NameLength, e.name);
     }
 }
 

@@ -7,6 +7,7 @@
 // so that a typed 288.15 rounds as written and not as its nearest binary fraction.
 
 #include "core/image.h"
+#include "core/listitems.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,6 @@ constexpr int NameLength = 7;
 
 // --- Numbers as texts ----------------------------------------------------------------------------
 
-// 3217 -> "321.7": the number in hertz with exactly one decimal.
-QString tenthsText(int tenths);
 // The text's leading decimal number ("12.5.1" reads 12.5; "", "." and a text without a leading
 // digit or point read 0) in tenths of a hertz, halves to even. Absurdly long numbers saturate.
 int leadingTenths(const QString &text);

@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(v.bytes(19, 3), QByteArray("?A "));
     }
 
+    void paddedTextFields_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("padding shown") << QByteArray("AB     ") << "AB     ";
+        QTest::newRow("all zero is no text") << QByteArray(7, '\0') << "";
+        QTest::newRow("one zero is no text") << QByteArray("ABCDE\0\0", 7) << "";
+        QTest::newRow("high bytes kept") << QByteArray("\x01\xff    \x7f") << QString::fromLatin1("\x01\xff    \x7f");
+    }
+    void paddedTextFields()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        ImageView v(RadioData, 0x03E0, 16);
+        v.fill(0, 16, 0x55);
+        v.setBytes(0, stored);
+        QCOMPARE(v.paddedText(0, 7), shown);
+        v.setPaddedText(0, 7, shown);
+        QCOMPARE(v.bytes(0, 8), (shown.isEmpty() ? QByteArray(7, '\0') : stored) + '\x55');   // the byte after is kept
+    }
+
     void snapshot()
     {
         RadioData.at(0x3900) = 0x5A;
