@@ -72,10 +72,10 @@ void keepCaretOnFocus(QLineEdit *box);
 
 // A control of a form: made on `parent`, named by its system name and placed (see twipsRect()).
 template <class W>
-W *control(QWidget *parent, const char *name, const QRect &place)
+W *control(QWidget *parent, const QString &name, const QRect &place)
 {
     auto *w = new W(parent);
-    w->setObjectName(QLatin1String(name));
+    w->setObjectName(name);
     w->setGeometry(place);
     return w;
 }

@@ -93,11 +93,6 @@ constexpr int LabelIds[19] = {1587, 1588, 1666, 1589, 1854, 1664, 1590, 1593, 15
 constexpr int SettingsRows[][2] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
                                    {6, 5},  {7, 6}, {8, 7}, {9, 8}, {10, 9}, {16, 13}};
 
-QRect tw(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 int positionOf(const QComboBox *box)
 {
     return qMax(0, box->currentIndex());
@@ -125,56 +120,42 @@ frm5Tone::~frm5Tone() = default;
 void frm5Tone::buildControls()
 {
     const auto label = [this](int i, QWidget *parent, const QRect &r) {
-        Label1[i] = new QLabel(parent);
-        Label1[i]->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        Label1[i]->setGeometry(r);
+        Label1[i] = control<QLabel>(parent, QStringLiteral("Label1_%1").arg(i), r);
     };
     const auto list = [this](int i, QWidget *parent, const QRect &r) {
-        Combo1[i] = new QComboBox(parent);
-        Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        Combo1[i]->setGeometry(r);
+        Combo1[i] = control<QComboBox>(parent, QStringLiteral("Combo1_%1").arg(i), r);
     };
     const auto box = [](const char *name, QWidget *parent, const QRect &r) {
-        auto *b = new QLineEdit(parent);
-        b->setObjectName(QLatin1String(name));
+        auto *b = control<QLineEdit>(parent, QLatin1String(name), r);
         b->setAlignment(Qt::AlignCenter);
-        b->setGeometry(r);
         return b;
     };
     const auto button = [](const char *name, QWidget *parent, const QRect &r) {
-        auto *b = new QPushButton(parent);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(r);
-        return b;
+        return control<QPushButton>(parent, QLatin1String(name), r);
     };
 
     // The settings column.
     for (int k = 0; k < int(std::size(SettingsRows)); ++k) {
         const int top = SettingsTop + k * RowPitch;
-        label(SettingsRows[k][0], this, tw(SettingsLeft, top, LabelWidth, BoxHeight));
-        const QRect r = tw(SettingsBoxLeft, top, SettingsBoxWidth, BoxHeight);
+        label(SettingsRows[k][0], this, twipsRect(SettingsLeft, top, LabelWidth, BoxHeight));
+        const QRect r = twipsRect(SettingsBoxLeft, top, SettingsBoxWidth, BoxHeight);
         if (SettingsRows[k][1] < 0)
             TxtID = box("TxtID", this, r);
         else
             list(SettingsRows[k][1], this, r);
     }
-    Check1 = new QCheckBox(this);
-    Check1->setObjectName(QStringLiteral("Check1"));
-    Check1->setGeometry(tw(SettingsBoxLeft, SettingsTop + int(std::size(SettingsRows)) * RowPitch, SettingsBoxWidth, BoxHeight));
+    Check1 = control<QCheckBox>(this, QStringLiteral("Check1"),
+                                twipsRect(SettingsBoxLeft, SettingsTop + int(std::size(SettingsRows)) * RowPitch, SettingsBoxWidth, BoxHeight));
 
     // The information codes.
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw(MiddleLeft, 120, MiddleWidth, Frame1Height));
-    label(11, Frame1, tw(150, 260, LabelWidth, BoxHeight));
-    list(GroupSelector, Frame1, tw(2550, 220, 1200, BoxHeight));
-    Frame2 = new QGroupBox(Frame1);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(tw(120, Frame2Top, MiddleWidth - 240, Frame2Height));
+    Frame1 = control<QGroupBox>(this, QStringLiteral("Frame1"), twipsRect(MiddleLeft, 120, MiddleWidth, Frame1Height));
+    label(11, Frame1, twipsRect(150, 260, LabelWidth, BoxHeight));
+    list(GroupSelector, Frame1, twipsRect(2550, 220, 1200, BoxHeight));
+    Frame2 = control<QGroupBox>(Frame1, QStringLiteral("Frame2"), twipsRect(120, Frame2Top, MiddleWidth - 240, Frame2Height));
     for (int k = 0; k < 4; ++k) {
         const int top = 400 + k * RowPitch;
-        label(12 + k, Frame2, tw(150, top, LabelWidth, BoxHeight));
-        const QRect r = tw(2430, top, 2550, BoxHeight);
+        label(12 + k, Frame2, twipsRect(150, top, LabelWidth, BoxHeight));
+        const QRect r = twipsRect(2430, top, 2550, BoxHeight);
         if (k == 0)
             list(FunctionOption, Frame2, r);
         else if (k == 1)
@@ -189,27 +170,23 @@ void frm5Tone::buildControls()
     const auto codeFrame = [&](QGroupBox *&frame, const char *name, int top, int labelIndex, QLineEdit *&text,
                                const char *textName, int standard, int toneLength, QPushButton *&special,
                                const char *specialName) {
-        frame = new QGroupBox(this);
-        frame->setObjectName(QLatin1String(name));
-        frame->setGeometry(tw(MiddleLeft, top, MiddleWidth, CodeFrameHeight));
-        label(labelIndex, frame, tw(150, 320, 1200, BoxHeight));
-        text = box(textName, frame, tw(1400, 300, 3850, BoxHeight));
-        list(standard, frame, tw(150, 640, 1700, BoxHeight));
-        list(toneLength, frame, tw(2000, 640, 1000, BoxHeight));
-        special = button(specialName, frame, tw(3600, 620, SpecialWidth, ButtonHeight - 20));
+        frame = control<QGroupBox>(this, QLatin1String(name), twipsRect(MiddleLeft, top, MiddleWidth, CodeFrameHeight));
+        label(labelIndex, frame, twipsRect(150, 320, 1200, BoxHeight));
+        text = box(textName, frame, twipsRect(1400, 300, 3850, BoxHeight));
+        list(standard, frame, twipsRect(150, 640, 1700, BoxHeight));
+        list(toneLength, frame, twipsRect(2000, 640, 1000, BoxHeight));
+        special = button(specialName, frame, twipsRect(3600, 620, SpecialWidth, ButtonHeight - 20));
     };
     codeFrame(frame3, "frame3", Frame3Top, 17, Text5, "Text5", BotStandard, BotToneLength, Command2, "Command2");
     codeFrame(Frame4, "Frame4", Frame4Top, 18, Text6, "Text6", EotStandard, EotToneLength, Command3, "Command3");
 
-    Text7 = new QTextEdit(this);
-    Text7->setObjectName(QStringLiteral("Text7"));
-    Text7->setGeometry(tw(CardLeft, SettingsTop, CardWidth, CardHeight));
+    Text7 = control<QTextEdit>(this, QStringLiteral("Text7"), twipsRect(CardLeft, SettingsTop, CardWidth, CardHeight));
     Text7->setAcceptRichText(false);
     Text7->setTabChangesFocus(true);
 
-    Command1 = button("Command1", this, tw(GridLeft, ButtonTop, SpecialWidth, ButtonHeight));
-    CmdOK = button("CmdOK", this, tw(CardLeft, ButtonTop, OkWidth, ButtonHeight));
-    CmdCannel = button("CmdCannel", this, tw(CardLeft + CardWidth - OkWidth, ButtonTop, OkWidth, ButtonHeight));
+    Command1 = button("Command1", this, twipsRect(GridLeft, ButtonTop, SpecialWidth, ButtonHeight));
+    CmdOK = button("CmdOK", this, twipsRect(CardLeft, ButtonTop, OkWidth, ButtonHeight));
+    CmdCannel = button("CmdCannel", this, twipsRect(CardLeft + CardWidth - OkWidth, ButtonTop, OkWidth, ButtonHeight));
 
     // The own ID keeps five characters by its key filter, not by cutting a loaded text, so that a
     // bad stored ID is shown whole and refused on OK.
@@ -228,7 +205,7 @@ void frm5Tone::buildGrid()
 {
     MSHFlexGrid1 = new QTableWidget(GridRows - 1, GridCols - 1, this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
-    MSHFlexGrid1->setGeometry(tw(GridLeft, GridTop, GridWidth, GridHeight));
+    MSHFlexGrid1->setGeometry(twipsRect(GridLeft, GridTop, GridWidth, GridHeight));
     setUpFixedHeaders(MSHFlexGrid1);
     QHeaderView *top = MSHFlexGrid1->horizontalHeader();
     top->setFixedHeight(twips(GridHeaderTwips));

@@ -55,10 +55,7 @@ QLineEdit *codeBox(QWidget *parent, const QString &name, int maxLength)
 
 QLabel *label(QWidget *parent, int index, const QRect &place)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QStringLiteral("Label1_%1").arg(index));
-    l->setGeometry(place);
-    return l;
+    return control<QLabel>(parent, QStringLiteral("Label1_%1").arg(index), place);
 }
 
 } // namespace
