@@ -42,4 +42,14 @@ QStringList tenthsItems(int first, int last)
     return out;
 }
 
+int offeredValue(const QList<int> &offered, int value)
+{
+    return offered.contains(value) ? value : NoChoice;
+}
+
+quint8 storedChoice(int choice)
+{
+    return choice == NoChoice ? 0 : quint8(choice);
+}
+
 } // namespace zq

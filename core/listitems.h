@@ -1,6 +1,7 @@
 #pragma once
 // The items of the dialogs' fixed lists, in the current Language.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -17,5 +18,11 @@ QStringList steppedItems(int first, int step, int count);
 QString tenthsText(int tenths);
 // Tenths shown with one decimal: tenthsItems(5, 50) is "0.5" to "5.0".
 QStringList tenthsItems(int first, int last);
+
+// A list built from the image (programmed channels, memories in use, defined entries) offers some
+// values; a stored value it does not offer is no choice, and no choice is stored as 0.
+inline constexpr int NoChoice = -1;
+int offeredValue(const QList<int> &offered, int value);
+quint8 storedChoice(int choice);
 
 } // namespace zq

@@ -28,16 +28,6 @@ int fromSeconds(quint8 v)
     return v == 0 ? 0 : v - 1;
 }
 
-quint8 stored(int choice)
-{
-    return choice == NoEmergencyChoice ? 0 : quint8(choice);
-}
-
-int offered(const QList<int> &choices, int v)
-{
-    return choices.contains(v) ? v : NoEmergencyChoice;
-}
-
 } // namespace
 
 EmergencySettings loadEmergencySettings(Image &image)
@@ -46,12 +36,12 @@ EmergencySettings loadEmergencySettings(Image &image)
     EmergencySettings s;
     s.alarmMode = row.byte(AlarmMode) < AlarmModeCount ? row.byte(AlarmMode) : 0;
     s.eniType = row.byte(Type) < EniTypeCount ? int(row.byte(Type)) : int(EniOff);
-    s.identity = offered(emergencyIdentities(image, s.eniType), row.byte(Identity));
+    s.identity = offeredValue(emergencyIdentities(image, s.eniType), row.byte(Identity));
     s.alarmTime = fromSeconds(row.byte(AlarmTime));
     s.firstDuration = fromSeconds(row.byte(FirstDuration));
     s.secondDuration = fromSeconds(row.byte(SecondDuration));
     s.sendChannel = row.byte(SendChannel) == 1 ? 1 : 0;
-    s.emergencyChannel = offered(programmedChannels(image), row.byte(Channel));
+    s.emergencyChannel = offeredValue(programmedChannels(image), row.byte(Channel));
     s.cycle = row.byte(Cycle);
     return s;
 }
@@ -61,12 +51,12 @@ void saveEmergencySettings(Image &image, const EmergencySettings &s)
     ImageView row(image, addr::EmergencySettings, RowSize);
     row.setByte(AlarmMode, quint8(s.alarmMode));
     row.setByte(Type, quint8(s.eniType));
-    row.setByte(Identity, s.eniType == EniOff ? 0 : stored(s.identity));
+    row.setByte(Identity, s.eniType == EniOff ? 0 : storedChoice(s.identity));
     row.setByte(AlarmTime, quint8(s.alarmTime + 1));
     row.setByte(FirstDuration, quint8(s.firstDuration + 1));
     row.setByte(SecondDuration, quint8(s.secondDuration + 1));
     row.setByte(SendChannel, quint8(s.sendChannel));
-    row.setByte(Channel, stored(s.emergencyChannel));
+    row.setByte(Channel, storedChoice(s.emergencyChannel));
     row.setByte(Cycle, quint8(s.cycle));
 }
 

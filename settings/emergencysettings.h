@@ -5,6 +5,7 @@
 // field and is never written.
 
 #include "core/image.h"
+#include "core/listitems.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,7 +15,7 @@ namespace zq {
 enum EniType { EniOff = 0, EniDtmf = 1, Eni5Tone = 2 };
 
 // An identity or an emergency channel that names nothing the image offers.
-inline constexpr int NoEmergencyChoice = -1;
+inline constexpr int NoEmergencyChoice = NoChoice;
 
 struct EmergencySettings {
     int alarmMode = 0;        // position in alarmModeItems()

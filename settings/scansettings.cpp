@@ -51,12 +51,7 @@ int fromTime(quint8 v, int min)
 
 int priorityChannel(Image &image, quint8 v)
 {
-    return programmedChannels(image).contains(v) ? v : NoPriorityChannel;
-}
-
-quint8 storedChannel(int channel)
-{
-    return channel == NoPriorityChannel ? 0 : quint8(channel);
+    return offeredValue(programmedChannels(image), v);
 }
 
 } // namespace
@@ -83,8 +78,8 @@ void saveScanSettings(Image &image, const ScanSettings &s)
     ImageView row(image, addr::ScanSettings, Image::Cols);
     row.setByte(ScanKey, quint8(s.scanKey));
     row.setByte(PriorityMode, quint8(s.priorityMode));
-    row.setByte(PriorityChannel1, storedChannel(s.priorityChannel1));
-    row.setByte(PriorityChannel2, storedChannel(s.priorityChannel2));
+    row.setByte(PriorityChannel1, storedChoice(s.priorityChannel1));
+    row.setByte(PriorityChannel2, storedChoice(s.priorityChannel2));
     row.setByte(Revert, quint8(s.revert));
     row.setByte(LookBackA, quint8(s.lookBackA + LookBackMin));
     row.setByte(LookBackB, quint8(s.lookBackB + LookBackMin));

@@ -4,6 +4,7 @@
 // never written.
 
 #include "core/image.h"
+#include "core/listitems.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 namespace zq {
 
 // A priority channel that names no programmed memory channel.
-inline constexpr int NoPriorityChannel = -1;
+inline constexpr int NoPriorityChannel = NoChoice;
 
 struct ScanSettings {
     int scanKey = 0;             // position in scanKeyItems(): 0 off, 1 on
