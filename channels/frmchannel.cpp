@@ -268,18 +268,15 @@ void frmChannel::redirectToEditableCell()
 
 void frmChannel::openChannelEdit()
 {
-    // Run once the click or key that asked for it has been handled, as the main window runs its
-    // commands: the dialog's own event loop does not start inside the grid's event.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!m_loaded)
-                return;
-            SaveData();
-            CurRow = currentRow();
-            runDialog(QStringLiteral("frmEdit"), owner());
-        },
-        Qt::QueuedConnection);
+    // A request as the main window's commands are: run once the click or key has been handled, and
+    // a key typed ahead while the dialog opens asks for no second one.
+    postRequest(this, QStringLiteral("frmEdit"), [this] {
+        if (!m_loaded)
+            return;
+        SaveData();
+        CurRow = currentRow();
+        runDialog(QStringLiteral("frmEdit"), owner());
+    });
 }
 
 QWidget *frmChannel::owner() const

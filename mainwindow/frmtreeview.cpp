@@ -1,5 +1,7 @@
 #include "frmtreeview.h"
 
+#include "plugins.h"
+
 #include "core/strings.h"
 
 #include <QApplication>
@@ -109,13 +111,10 @@ bool frmTreeView::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         // Reported once the tree has finished with the click, so that the node it selected is
         // the one whose action runs, and a dialog's closing can move the selection freely.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (const int index = nodeIndex(selectedKey()); index > 0)
-                    emit nodeClick(index);
-            },
-            Qt::QueuedConnection);
+        postRequest(this, m_tree->objectName(), [this] {
+            if (const int index = nodeIndex(selectedKey()); index > 0)
+                emit nodeClick(index);
+        });
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "mainbar.h"
 
+#include "plugins.h"
 #include "twips.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ QAction *MainBar::makeTool(const QString &band, const LayoutTool &t, QObject *ow
         // Check marks follow the program's state, not the click: the command sets them.
         if (a->isCheckable())
             a->setChecked(!a->isChecked());
-        QMetaObject::invokeMethod(this, [this, key] { emit toolClick(key); }, Qt::QueuedConnection);
+        postRequest(this, key, [this, key] { emit toolClick(key); });
     });
     m_tools[band].insert(t.key, a);
     return a;

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QMdiArea;
+class QObject;
 class QWidget;
 
 namespace zq {
@@ -72,5 +73,15 @@ Plugins &plugins();
 bool runDialog(const QString &name, QWidget *owner);
 // Shows a registered modeless window; returns false when no form is registered under that name.
 bool showModeless(const QString &name, QWidget *owner);
+
+// What a click or a key asks of the application (a command of the strip, a tree node, the channel
+// edit dialog) runs once the event that asked has been handled, so that a dialog's own event loop
+// never starts inside it. While a request of the same `key` waits, or while a modal dialog is up,
+// a new request is dropped, and a waiting one that finds a modal dialog up when its turn comes
+// does not run: a second dialog would otherwise open inside the first, and the outer one's OK
+// would write back what it had loaded over the inner one's edit. Dialogs opened on purpose from
+// inside a dialog (message boxes, file dialogs, composers) are opened directly and never wait
+// here. `run` is dropped with `context`.
+void postRequest(QObject *context, const QString &key, std::function<void()> run);
 
 } // namespace zq
