@@ -199,6 +199,7 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(th
     setObjectName(QStringLiteral("MDIForm1"));
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdi);
+    m_mdi->viewport()->installEventFilter(this);   // to watch the child windows as they come
     buildStatusStrip();
     connect(m_bar, &MainBar::toolClick, this, &MDIForm1::MainBar_ToolClick);
     connect(m_bar, &MainBar::bandClose, this, &MDIForm1::MainBar_BandClose);
@@ -514,6 +515,18 @@ void MDIForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange && !m_showingCaption)
         showCaption();
+}
+
+// Qt leaves the caption alone when a child window's new title already stands in the caption it
+// copied (the list back at "CH. 0" after a language switch, say), so every child window's title
+// change recomposes the caption here.
+bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mdi->viewport() && event->type() == QEvent::ChildAdded)
+        static_cast<QChildEvent *>(event)->child()->installEventFilter(this);
+    else if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow *>(watched))
+        showCaption();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MDIForm1::selectTreeItem1()

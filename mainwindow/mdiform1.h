@@ -50,6 +50,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QMenu *createPopupMenu() override { return nullptr; }   // bands are switched by ViewFlags only
 
 private:

@@ -701,6 +701,52 @@ private slots:
         plugins().channelList.reset();
     }
 
+    // The list's part of the main window's caption follows a language switch at every row, and
+    // every cell editor names its own row as it opens.
+    void theCaptionFollowsTheLanguageAndTheEditors_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("channel 0") << 1;
+        QTest::newRow("channel 4") << 5;
+        QTest::newRow("VFO") << int(RowVFO);
+    }
+    void theCaptionFollowsTheLanguageAndTheEditors()
+    {
+        QFETCH(int, row);
+        test::TempSettings settings;
+        test::ScriptedMessageBoxes boxes;
+        channels::install();
+        {
+            MDIForm1 w;
+            const auto shows = [](int r) { return GetCaption() + QStringLiteral(" - [") + channelCaption(r) + QLatin1Char(']'); };
+            InitFactoryChannels();
+            w.RefreshAll();
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            frmChannel *list = channelListForm();
+            list->setCurrentCell(row, ColName);
+            for (const char *key : {"miChinese", "miEnglish"}) {
+                w.MainBar_ToolClick(QLatin1String(key));
+                QCOMPARE(w.windowTitle(), shows(row));
+            }
+
+            // Each editor, opened on another row than the caption's, names its own row.
+            const int other = row == 1 ? 2 : 1;
+            for (int col : {int(ColRxFreq), int(ColRxTone), int(ColStep), int(ColName)}) {
+                list->setCurrentCell(row, ColName);
+                list->cellEditing().open();
+                list->CommitGridEdit();
+                QCOMPARE(w.windowTitle(), shows(row));
+                list->setCurrentCell(other, col);
+                list->cellEditing().open();
+                QVERIFY2(list->cellEditing().isOpen(), qPrintable(QString::number(col)));
+                QCOMPARE(w.windowTitle(), shows(other));
+                list->CommitGridEdit();
+            }
+        }
+        plugins().channelList.reset();
+    }
+
     void theOnlyChildWindowOfTheMainWindow()
     {
         FakeMainWindow host;
