@@ -63,15 +63,10 @@ std::optional<InfoCodeFields> loadInfoCodeGroup(Image &image, int group)
     for (int k = 0; k < InfoCodeIdDigits; ++k)
         f.id += QString::number(v->byte(IdOff + k), 16).toUpper();
     f.id.truncate(v->byte(IdLengthOff));
-    for (int k = 0; k < InfoCodeNameLength; ++k) {
-        const quint8 b = v->byte(NameOff + k);
-        if (b == 0) {
-            f.name.clear();
-            break;
-        }
-        if (b != ' ')
-            f.name += QChar(b);
-    }
+    // The blanks that pad the field go; a name's own spaces stay, or its next save would lose them.
+    f.name = v->paddedText(NameOff, InfoCodeNameLength);
+    while (f.name.endsWith(QLatin1Char(' ')))
+        f.name.chop(1);
     return f;
 }
 

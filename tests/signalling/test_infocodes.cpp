@@ -40,8 +40,13 @@ private slots:
         QTest::newRow("id byte above 15 shows two digits") << QByteArray("000003011f02") << InfoCodeFields{0, 0, "11F", ""};
         QTest::newRow("length above 12 shows every byte")
             << QByteArray("0000ff0102030405060708090a0b0c") << InfoCodeFields{0, 0, "123456789ABC", ""};
-        QTest::newRow("name without its spaces")
-            << QByteArray("0101000000000000000000000000000041204220202020") << InfoCodeFields{1, 1, "", "AB"};
+        // Only the padding's blanks go: a name's own spaces are the user's.
+        QTest::newRow("name without its padding")
+            << QByteArray("0101000000000000000000000000000041204220202020") << InfoCodeFields{1, 1, "", "A B"};
+        QTest::newRow("spaces inside and in front kept")
+            << QByteArray("0101000000000000000000000000000020475250203220") << InfoCodeFields{1, 1, "", " GRP 2"};
+        QTest::newRow("a name of blanks is empty")
+            << QByteArray("0101000000000000000000000000000020202020202020") << InfoCodeFields{1, 1, "", ""};
         QTest::newRow("a zero byte empties the name")
             << QByteArray("0101000000000000000000000000000041420000000000") << InfoCodeFields{1, 1, "", ""};
     }
@@ -108,6 +113,24 @@ private slots:
         QCOMPARE(test::bytesAt(groupBase(group), 32).toHex(), bytes);
         for (int a : test::differences(before, RadioData))
             QVERIFY(a >= groupBase(group) && a < groupBase(group) + 32);
+    }
+
+    // Saving a group as it was loaded writes its name's bytes back as they were.
+    void anUntouchedNameSurvivesLoadAndSave_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("GRP 2") << QByteArray("GRP 2  ");
+        QTest::newRow("a blank in front") << QByteArray(" BASE  ");
+        QTest::newRow("seven characters") << QByteArray("A B C D");
+    }
+    void anUntouchedNameSurvivesLoadAndSave()
+    {
+        QFETCH(QByteArray, name);
+        test::setBytesAt(groupBase(3) + 16, name.toHex());
+        const Image before = RadioData;
+        QVERIFY(saveInfoCodeGroup(RadioData, 3, *loadInfoCodeGroup(RadioData, 3)));
+        QCOMPARE(test::bytesAt(groupBase(3) + 16, 7), name);
+        QCOMPARE(test::differences(before, RadioData), QList<int>{});
     }
 
     void optionSavedAlone()
