@@ -20,4 +20,8 @@ QList<int> englishIds();
 // Picks the English or the Chinese literal of a text pair by the current Language.
 QString pick(const char *english, const char *chinese);
 
+// The product's name, in both languages: the title of the program's message boxes, also of those
+// that are given no title of their own.
+inline const QString ProductName = QStringLiteral("ZQ-731");
+
 } // namespace zq

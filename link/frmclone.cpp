@@ -17,8 +17,6 @@ namespace {
 
 LinkTiming timing;
 
-const QString Title = QStringLiteral("ZQ-731");
-
 QString percentText(int value, int maximum)
 {
     const int percent = maximum > 0 ? qRound(100.0 * value / maximum) : 0;
@@ -81,7 +79,7 @@ bool frmclone::load(const QByteArray &wakeUpWord)
     m_write = CloneMode == 1;
     m_transfer = new Transfer(imageTransferConfig(CloneMode, wakeUpWord), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(portOpenFailureText(ComPort, *m_transfer), Title, MsgIcon::Exclamation);
+        showMessage(portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
         return false;
     }
     setWindowTitle(LoadText(m_write ? 1247 : 1246));
@@ -118,7 +116,7 @@ void frmclone::reject()
                                               "keeps a partial configuration.\nStop writing?",
                                               "向对讲机写入数据尚未完成。如果现在停止，对讲机中将只保留部分配置。\n"
                                               "是否停止写入？"),
-                                         Title, MsgIcon::Question, MsgButtons::YesNo, 2);
+                                         ProductName, MsgIcon::Question, MsgButtons::YesNo, 2);
     if (answer == MsgAnswer::Yes)
         m_transfer->abort();   // finished(Aborted) follows once the frame has left
     else
@@ -127,7 +125,7 @@ void frmclone::reject()
 
 void frmclone::warnPartial()
 {
-    showMessage(partialText(), Title, MsgIcon::Exclamation);
+    showMessage(partialText(), ProductName, MsgIcon::Exclamation);
 }
 
 void frmclone::handOverRead()
@@ -152,22 +150,22 @@ void frmclone::onFinished(Outcome outcome)
     case Outcome::Completed:
         hide();
         if (m_write) {
-            showMessage(LoadText(1333), Title, MsgIcon::Information);
+            showMessage(LoadText(1333), ProductName, MsgIcon::Information);
         } else {
             handOverRead();
-            showMessage(LoadText(1332), Title, MsgIcon::Information);
+            showMessage(LoadText(1332), ProductName, MsgIcon::Information);
         }
         done(Accepted);
         return;
     case Outcome::BandRefused:
-        showMessage(LoadText(12025), Title, MsgIcon::Critical);
+        showMessage(LoadText(12025), ProductName, MsgIcon::Critical);
         break;
     case Outcome::UnknownBand:
         showMessage(pick("The radio reported the band code %1, which this program does not know. Nothing was "
                          "read; the data are unchanged.",
                          "对讲机报告的频段代码 %1 本程序无法识别。未读取任何数据，数据保持不变。")
                         .arg(QStringLiteral("0x") + QStringLiteral("%1").arg(m_transfer->radioBand(), 2, 16, QLatin1Char('0')).toUpper()),
-                    Title, MsgIcon::Critical);
+                    ProductName, MsgIcon::Critical);
         break;
     case Outcome::Cancelled:
     case Outcome::Aborted:
@@ -178,7 +176,7 @@ void frmclone::onFinished(Outcome outcome)
         QString text = connectionLostText(*m_transfer);
         if (partial)
             text += QLatin1Char('\n') + partialText();
-        showMessage(text, Title, MsgIcon::Exclamation);
+        showMessage(text, ProductName, MsgIcon::Exclamation);
         break;
     }
     }

@@ -6,12 +6,11 @@
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/serialports.h"
+#include "core/strings.h"
 
 namespace zq::link {
 
 namespace {
-
-const QString Title = QStringLiteral("ZQ-731");
 
 LinkTiming defaultTiming()
 {
@@ -48,7 +47,7 @@ TransferConfig embeddedReadConfig(const QByteArray &wakeUpWord)
     c.wakeUpWord = wakeUpWord;
     c.modelCode = ModelCode;
     c.automaticRetries = 0;
-    c.failureTitle = Title;
+    c.failureTitle = ProductName;
     c.raiseModemLines = false;
     c.reopenOnRetry = true;
     c.abortOnCancel = false;
@@ -94,7 +93,7 @@ void frmcloneemb::TransferDatas()
     }
     m_transfer = new Transfer(embeddedReadConfig(word), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(portOpenFailureText(ComPort, *m_transfer), Title, MsgIcon::Exclamation);
+        showMessage(portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
         unload();
         return;
     }
@@ -112,7 +111,7 @@ void frmcloneemb::onFinished(Outcome outcome)
         frmEmb window(ended->received(), m_owner);
         window.exec();
     } else if (outcome == Outcome::PortFailed) {
-        showMessage(connectionLostText(*ended), Title, MsgIcon::Exclamation);
+        showMessage(connectionLostText(*ended), ProductName, MsgIcon::Exclamation);
     }
     if (m_transfer == ended)   // not started over meanwhile
         unload();

@@ -482,7 +482,7 @@ QByteArray wakeUpWordOrExplain()
                          "未设置对讲机通信的唤醒字，因此没有向对讲机发送任何数据。\n"
                          "请在设置文件中添加值 \"WakeUpWord\"（对讲机的七个字符的唤醒字）：\n%1")
                         .arg(settingsFileName()),
-                    QStringLiteral("ZQ-731"), MsgIcon::Exclamation);
+                    ProductName, MsgIcon::Exclamation);
     return word;
 }
 

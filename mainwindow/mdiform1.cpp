@@ -96,8 +96,6 @@ ChannelListApi *channelList()
     return plugins().channelList.get();
 }
 
-const QString Product = QStringLiteral("ZQ-731");
-
 } // namespace
 
 enum class Prep { GridOnly, CommitEdits, ChannelEdit };
@@ -364,7 +362,7 @@ void MDIForm1::WriteToRadio()
 void MDIForm1::transfer(quint8 mode, int question)
 {
     const QString text = LoadText(question) + QLatin1Char('\n') + LoadText(1882);
-    if (showMessage(text, Product, MsgIcon::Question, MsgButtons::OkCancel, 1) != MsgAnswer::Ok)
+    if (showMessage(text, ProductName, MsgIcon::Question, MsgButtons::OkCancel, 1) != MsgAnswer::Ok)
         return;
     CloneMode = mode;
     if (plugins().imageTransfer && !plugins().imageTransfer(this))
@@ -433,7 +431,7 @@ void MDIForm1::RefreshAll()
     const LoadedLayout loaded = loadMenuLayout(Language, AppPath);
     if (!loaded.warning.isEmpty() && !m_layoutWarnings.contains(loaded.warning)) {
         m_layoutWarnings.insert(loaded.warning);
-        showMessage(loaded.warning, Product, MsgIcon::Exclamation);
+        showMessage(loaded.warning, ProductName, MsgIcon::Exclamation);
     }
     m_bar->load(loaded.layout);
     m_bar->setBandVisible(QStringLiteral("StatusBar"), false);
@@ -450,7 +448,7 @@ void MDIForm1::RefreshAll()
     if ((OpenForms & 1) && channelList())
         channelList()->refreshChannel();
     setPortPanel(QStringLiteral("COM%1").arg(ComPort));
-    m_panels[3]->setText(Product);
+    m_panels[3]->setText(ProductName);
 }
 
 void MDIForm1::RefreshView()

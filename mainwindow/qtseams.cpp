@@ -1,6 +1,7 @@
 #include "qtseams.h"
 
 #include "core/datafile.h"
+#include "core/strings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -55,7 +56,9 @@ MsgAnswer answerOf(int button, MsgButtons b)
 
 MsgAnswer QtMessageBoxes::show(const MessageRequest &r)
 {
-    QMessageBox box(iconOf(r.icon), r.title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+    // A box given no title would be named after the executable by the window system.
+    const QString title = r.title.isEmpty() ? ProductName : r.title;
+    QMessageBox box(iconOf(r.icon), title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto buttons = buttonsOf(r.buttons);
     for (auto b : buttons)
         box.addButton(b);

@@ -4,6 +4,7 @@
 #include "specialcall.h"
 
 #include "core/seams.h"
+#include "core/strings.h"
 #include "mainwindow/twips.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ QString specialCallResetQuestion()
 
 QString specialCallResetTitle()
 {
-    return QStringLiteral("ZQ-731");
+    return ProductName;
 }
 
 int specialCallOpenColumn(int col, const QString &code)
