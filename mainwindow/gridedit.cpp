@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -60,6 +61,15 @@ QAbstractButton *cornerButton(const QTableWidget *grid)
     return grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A header's alignment also carries the text flag that wraps its texts.
+constexpr Qt::Alignment WordWrap = Qt::Alignment::fromInt(Qt::TextWordWrap);
+
+// Whether the header row's texts wrap (wrapHeaderRow): the corner, a section of that row, follows.
+Qt::Alignment headerRowWrap(const QTableView *grid)
+{
+    return grid->horizontalHeader()->defaultAlignment() & WordWrap;
+}
+
 class CornerPainter : public QObject {
 public:
     static constexpr const char *Name = "cornerPainter";
@@ -67,6 +77,20 @@ public:
     {
         setObjectName(QLatin1String(Name));
         corner->installEventFilter(this);
+    }
+    static CornerPainter *of(const QAbstractButton *corner)
+    {
+        return static_cast<CornerPainter *>(corner->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+    }
+    static QFont textFont(const QAbstractButton *corner)
+    {
+        const CornerPainter *painter = of(corner);
+        return painter && painter->font ? *painter->font : corner->font();
+    }
+    static Qt::Alignment alignment(const QAbstractButton *corner)
+    {
+        const auto *grid = qobject_cast<const QTableView *>(corner->parentWidget());
+        return Qt::AlignCenter | (grid ? headerRowWrap(grid) : Qt::Alignment());
     }
     std::optional<QFont> font;
     std::optional<QColor> colour;
@@ -81,7 +105,7 @@ protected:
         opt.initFrom(corner);
         opt.rect = corner->rect();
         opt.text = corner->text();
-        opt.textAlignment = Qt::AlignCenter;
+        opt.textAlignment = alignment(corner);
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.state |= QStyle::State_Enabled;
         opt.palette.setCurrentColorGroup(QPalette::Active);   // the corner is disabled, its text is not
@@ -93,6 +117,78 @@ protected:
         corner->style()->drawControl(QStyle::CE_Header, &opt, &painter, corner);
         return true;
     }
+};
+
+// The height a header section `width` wide needs to show `text` whole: the text as the style lays it
+// out in the section's label, and the style's margins around the label.
+int sectionHeightFor(const QWidget *header, int width, const QString &text, const QFont &font, Qt::Alignment alignment)
+{
+    constexpr int Tall = 1000;
+    QStyleOptionHeader opt;
+    opt.initFrom(header);
+    opt.rect = QRect(0, 0, width, Tall);
+    opt.text = text;
+    opt.textAlignment = alignment;
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label.width(), Tall), alignment.toInt(), text);
+    return needed.height() + Tall - label.height();
+}
+
+class HeaderRowFitter : public QObject {
+public:
+    static constexpr const char *Name = "headerRowFitter";
+    explicit HeaderRowFitter(QTableWidget *grid) : QObject(grid->horizontalHeader()), m_grid(grid)
+    {
+        setObjectName(QLatin1String(Name));
+        connect(grid->model(), &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+            if (o == Qt::Horizontal)
+                fit();
+        });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, &HeaderRowFitter::fit);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &HeaderRowFitter::fit);
+        grid->horizontalHeader()->installEventFilter(this);
+        grid->verticalHeader()->installEventFilter(this);   // its width is the corner's
+    }
+    static HeaderRowFitter *of(const QTableWidget *grid)
+    {
+        return static_cast<HeaderRowFitter *>(grid->horizontalHeader()->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+    }
+    int minHeight = 0;
+
+    void fit()
+    {
+        QHeaderView *header = m_grid->horizontalHeader();
+        const QAbstractItemModel *model = header->model();
+        int height = minHeight;
+        for (int s = 0; s < header->count(); ++s) {
+            if (header->isSectionHidden(s))
+                continue;
+            const QVariant font = model->headerData(s, Qt::Horizontal, Qt::FontRole);
+            const QVariant alignment = model->headerData(s, Qt::Horizontal, Qt::TextAlignmentRole);
+            height = qMax(height, sectionHeightFor(header, header->sectionSize(s),
+                                                   model->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString(),
+                                                   font.isValid() ? font.value<QFont>() : header->font(),
+                                                   alignment.isValid() ? Qt::Alignment::fromInt(alignment.toInt()) : header->defaultAlignment()));
+        }
+        if (const QAbstractButton *corner = cornerButton(m_grid); corner && !corner->text().isEmpty()) {
+            height = qMax(height, sectionHeightFor(corner, m_grid->verticalHeader()->width(), corner->text(),
+                                                   CornerPainter::textFont(corner), CornerPainter::alignment(corner)));
+        }
+        if (header->height() != height || header->minimumHeight() != height)
+            header->setFixedHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t == QEvent::FontChange || t == QEvent::StyleChange || (t == QEvent::Resize && watched == m_grid->verticalHeader()))
+            fit();
+        return false;
+    }
+
+private:
+    QTableWidget *m_grid;
 };
 
 } // namespace
@@ -109,6 +205,19 @@ void setUpFixedHeaders(QTableWidget *grid)
         h->setMinimumSectionSize(1);
         h->setSectionResizeMode(QHeaderView::Fixed);
     }
+}
+
+void wrapHeaderRow(QTableWidget *grid, int minHeight)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    header->setDefaultAlignment(header->defaultAlignment() | WordWrap);
+    HeaderRowFitter *fitter = HeaderRowFitter::of(grid);
+    if (!fitter)
+        fitter = new HeaderRowFitter(grid);
+    fitter->minHeight = minHeight;
+    fitter->fit();
+    if (QAbstractButton *corner = cornerButton(grid))
+        corner->update();
 }
 
 void setUpGrid(QTableWidget *grid, int rowHeight, int headerWidth, int columnWidth)
@@ -132,13 +241,15 @@ void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont>
     QAbstractButton *corner = cornerButton(grid);
     if (!corner)
         return;
-    auto *painter = static_cast<CornerPainter *>(corner->findChild<QObject *>(QLatin1String(CornerPainter::Name), Qt::FindDirectChildrenOnly));
+    CornerPainter *painter = CornerPainter::of(corner);
     if (!painter)
         painter = new CornerPainter(corner);
     painter->font = std::move(font);
     painter->colour = std::move(colour);
     corner->setText(text);
     corner->update();
+    if (HeaderRowFitter *fitter = HeaderRowFitter::of(grid))
+        fitter->fit();
 }
 
 QString cornerText(const QTableWidget *grid)

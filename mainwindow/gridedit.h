@@ -51,6 +51,11 @@ constexpr int listColumn(int qtColumnIndex) { return qtColumnIndex + 1; }
 // The look every grid shares: one cell selected at a time, no word wrap, and the header row and
 // column fixed: not clickable, not highlighted, centred, never resized by the user.
 void setUpFixedHeaders(QTableWidget *grid);
+// The header row's texts wrap onto as many lines as their columns need (between words, and between
+// ideographs), and the row is as high as its tallest text needs, never lower than `minHeight`. It
+// is fitted again whenever a header text, the corner text, a column's width or the header's font
+// changes; the columns keep their widths. Without it a header text wider than its column is cut.
+void wrapHeaderRow(QTableWidget *grid, int minHeight);
 // setUpFixedHeaders, and: no horizontal scroll bar and a vertical one always shown, rows
 // `rowHeight` high (the header row too), the header column `headerWidth` wide and every other
 // column `columnWidth`.
@@ -59,8 +64,8 @@ void setUpGrid(QTableWidget *grid, int rowHeight, int headerWidth, int columnWid
 int gridRowHeight(const QTableWidget *grid, int twipsHigh);
 
 // The text of the header row's column 0, which Qt's corner button paints without one: drawn as a
-// header section, centred, in `font` and `colour` when given (else the corner's own). Calling it
-// again changes them.
+// header section, centred (and wrapped as the header row's texts are), in `font` and `colour` when
+// given (else the corner's own). Calling it again changes them.
 void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont> font = {},
                    std::optional<QColor> colour = {});
 QString cornerText(const QTableWidget *grid);

@@ -207,8 +207,6 @@ void frm5Tone::buildGrid()
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGeometry(twipsRect(GridLeft, GridTop, GridWidth, GridHeight));
     setUpFixedHeaders(MSHFlexGrid1);
-    QHeaderView *top = MSHFlexGrid1->horizontalHeader();
-    top->setFixedHeight(twips(GridHeaderTwips));
     QHeaderView *side = MSHFlexGrid1->verticalHeader();
     side->setFixedWidth(twips(GridColumnTwips[0]));
     side->setDefaultSectionSize(twips(GridRowTwips));
@@ -216,6 +214,9 @@ void frm5Tone::buildGrid()
         MSHFlexGrid1->setColumnWidth(qtColumn(c), twips(GridColumnTwips[c]));
         MSHFlexGrid1->setHorizontalHeaderItem(qtColumn(c), new QTableWidgetItem);
     }
+    // Some headers are wider than their columns, in either language: they wrap, the columns keep
+    // their widths.
+    wrapHeaderRow(MSHFlexGrid1, twips(GridHeaderTwips));
     for (int r = 1; r < GridRows; ++r) {
         auto *number = new QTableWidgetItem(QString::number(r - 1));
         number->setTextAlignment(Qt::AlignCenter);

@@ -1,10 +1,11 @@
 // The shared in-place cell editing on a small plain grid: how an editor opens, what its keys do,
-// Enter and Esc, and every way an open edit is committed or dropped.
+// Enter and Esc, every way an open edit is committed or dropped, and the wrapping header row.
 #include "mainwindow/gridedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -325,6 +326,51 @@ private slots:
         QVERIFY(f.edit->commit(f.text));
         QCOMPARE(runs, 1);
         QVERIFY(f.grid->hasFocus());
+    }
+
+    // A wrapping header row follows its texts, the column's and the corner's: it grows for a text
+    // its column shows only on several lines and goes back to its least height when the text is
+    // short again; the columns keep their widths. A grid that does not wrap keeps its height.
+    void wrappingHeaderRowFollowsItsTexts_data()
+    {
+        QTest::addColumn<bool>("corner");
+        QTest::newRow("a column's header") << false;
+        QTest::newRow("the corner") << true;
+    }
+    void wrappingHeaderRowFollowsItsTexts()
+    {
+        QFETCH(bool, corner);
+        QTableWidget wrapping(3, 2);
+        QTableWidget plain(3, 2);
+        for (QTableWidget *g : {&wrapping, &plain}) {
+            setUpFixedHeaders(g);
+            g->verticalHeader()->setFixedWidth(60);
+            g->horizontalHeader()->setFixedHeight(20);
+            g->setColumnWidth(0, 60);
+            g->setColumnWidth(1, 60);
+            g->setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
+            setCornerText(g, QStringLiteral("NO."));
+        }
+        wrapHeaderRow(&wrapping, 20);
+        QCOMPARE(wrapping.horizontalHeader()->height(), 20);
+        const auto setText = [corner](QTableWidget *g, const QString &text) {
+            if (corner)
+                setCornerText(g, text);
+            else
+                g->horizontalHeaderItem(1)->setText(text);
+        };
+        const QString words = QStringLiteral("one two three four five six");
+        for (QTableWidget *g : {&wrapping, &plain})
+            setText(g, words);
+        const QFontMetrics metrics = wrapping.horizontalHeader()->fontMetrics();
+        QVERIFY(metrics.horizontalAdvance(words) > 60);
+        QVERIFY(wrapping.horizontalHeader()->height() >= 3 * metrics.height());
+        QCOMPARE(plain.horizontalHeader()->height(), 20);
+        setText(&wrapping, QStringLiteral("B"));
+        QCOMPARE(wrapping.horizontalHeader()->height(), 20);
+        QCOMPARE(wrapping.columnWidth(0), 60);
+        QCOMPARE(wrapping.columnWidth(1), 60);
+        QCOMPARE(wrapping.verticalHeader()->width(), 60);
     }
 };
 

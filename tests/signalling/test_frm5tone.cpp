@@ -1,7 +1,7 @@
-// The five-tone dialog offscreen: its load, the snapshot road of OK, Cancel and the close box,
-// the own-ID check and the rewrite of the BOT and EOT codes, the information-code groups switched
-// and saved, the option rule's byte, the key filters with typed and pasted text, the tone card,
-// and the dialog opened by its command and its tree node.
+// The five-tone dialog offscreen: its load, its special-call list's headers, the snapshot road of
+// OK, Cancel and the close box, the own-ID check and the rewrite of the BOT and EOT codes, the
+// information-code groups switched and saved, the option rule's byte, the key filters with typed
+// and pasted text, the tone card, and the dialog opened by its command and its tree node.
 #include "fivetonefixture.h"
 
 #include "core/regions.h"
@@ -9,19 +9,24 @@
 #include "mainwindow/frmtreeview.h"
 #include "mainwindow/gridedit.h"
 #include "mainwindow/mdiform1.h"
+#include "mainwindow/twips.h"
 #include "signalling/frm5tone.h"
 #include "signalling/install.h"
 #include "signalling/tonecards.h"
 #include "../mainwindow/fakes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -161,6 +166,62 @@ private slots:
         QCOMPARE(o.d->CmdCannel->text(), QStringLiteral("取消"));
         QCOMPARE(cornerText(o.d->MSHFlexGrid1), QStringLiteral("序号"));
         QCOMPARE(o.d->Text7->toPlainText(), cardText(0));
+    }
+
+    // Every header of the special-call list is shown whole, on as many lines as its column needs,
+    // and the columns keep their widths.
+    void gridHeadersFitTheirCells_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << 1;
+    }
+    void gridHeadersFitTheirCells()
+    {
+        QFETCH(int, language);
+        Language = language;
+        Opened o;
+        const QTableWidget *grid = o.d->MSHFlexGrid1;
+        const QHeaderView *top = grid->horizontalHeader();
+        const int widths[] = {400, 1230, 3980, 1030, 1380, 1130};
+        QCOMPARE(grid->verticalHeader()->width(), twips(widths[0]));
+        for (int c = 1; c < 6; ++c)
+            QCOMPARE(top->sectionSize(qtColumn(c)), twips(widths[c]));
+        QVERIFY(top->height() >= twips(380));
+
+        struct Header {
+            QString text;
+            QRect cell;
+            const QWidget *paintedBy;
+            Qt::Alignment alignment;
+        };
+        QList<Header> headers;
+        const auto *corner = grid->findChild<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(corner);
+        QCOMPARE(corner->size(), QSize(twips(widths[0]), top->height()));
+        headers.append({cornerText(grid), corner->rect(), corner, Qt::AlignCenter | (top->defaultAlignment() & Qt::Alignment::fromInt(Qt::TextWordWrap))});
+        for (int c = 1; c < 6; ++c) {
+            const QTableWidgetItem *item = grid->horizontalHeaderItem(qtColumn(c));
+            const QVariant alignment = item->data(Qt::TextAlignmentRole);
+            headers.append({item->text(), QRect(top->sectionViewportPosition(qtColumn(c)), 0, top->sectionSize(qtColumn(c)), top->height()), top,
+                            alignment.isValid() ? Qt::Alignment::fromInt(alignment.toInt()) : top->defaultAlignment()});
+        }
+        QStringList texts;
+        for (const Header &h : std::as_const(headers)) {
+            texts << h.text;
+            QStyleOptionHeader opt;
+            opt.initFrom(h.paintedBy);
+            opt.rect = h.cell;
+            opt.text = h.text;
+            const QRect label = h.paintedBy->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, h.paintedBy);
+            const QRect shown = h.paintedBy->fontMetrics().boundingRect(label, h.alignment.toInt(), h.text);
+            QVERIFY2(label.contains(shown), qPrintable(QStringLiteral("%1 needs %2 x %3 in %4 x %5").arg(h.text)
+                                                           .arg(shown.width()).arg(shown.height()).arg(label.width()).arg(label.height())));
+        }
+        QStringList expected;
+        for (int id : {1846, 1583, 1584, 1585, 1586, 1559})
+            expected << LoadText(id);
+        QCOMPARE(texts, expected);
     }
 
     void snapshotRoad_data()
