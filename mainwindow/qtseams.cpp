@@ -1,11 +1,15 @@
 #include "qtseams.h"
 
 #include "core/datafile.h"
+#include "core/globals.h"
 #include "core/strings.h"
+#include "mainwindow/qttranslations.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPushButton>
@@ -90,13 +94,40 @@ public:
     }
 };
 
-// Qt's own dialog rather than the desktop's, so that the provider above names what it lists; the
-// preset is chosen only once the provider is in place, since choosing a file names its type.
+// QFileSystemModel formats sizes and dates with the system's locale whatever the chosen language;
+// the dialog's list shows them in the dialog's locale instead.
+class LocalizedListing : public QIdentityProxyModel {
+public:
+    explicit LocalizedListing(QWidget *dialog) : QIdentityProxyModel(dialog), m_dialog(dialog) {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        enum { SizeColumn = 1, TimeColumn = 3 };   // QFileSystemModel's
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex entry = mapToSource(index);
+            if (index.column() == SizeColumn && !files->isDir(entry))
+                return m_dialog->locale().formattedDataSize(files->size(entry));
+            if (index.column() == TimeColumn)
+                return m_dialog->locale().toString(files->lastModified(entry), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QWidget *m_dialog;
+};
+
+// Qt's own dialog rather than the desktop's, so that it lists through the two classes above, in
+// the chosen language's locale; the preset is chosen only once they are in place, since choosing
+// a file names its type.
 void prepare(QFileDialog &dialog, const QString &preset)
 {
     static NameOnlyIconProvider names;   // outlives every dialog
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&names);
+    dialog.setLocale(qtLocale(Language));
+    dialog.setProxyModel(new LocalizedListing(&dialog));
     if (!preset.isEmpty())
         dialog.selectFile(QFileInfo(preset).absoluteFilePath());
 }

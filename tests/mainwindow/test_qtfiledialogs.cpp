@@ -1,5 +1,7 @@
 // The real open and save dialogs as they list a folder: no listed file is opened (a read that
-// never ends, as under /proc, would freeze the program) and a type comes from the name.
+// never ends, as under /proc, would freeze the program), a type comes from the name, and sizes,
+// dates and types are given in the chosen language.
+#include "core/freq.h"
 #include "core/globals.h"
 #include "mainwindow/modal.h"
 #include "mainwindow/qtseams.h"
@@ -90,6 +92,7 @@ private:
 
 struct Shown {
     QString size, type, date;
+    bool operator==(const Shown &) const = default;
 };
 
 // What the dialog's detail view shows of each entry of its folder, once it has listed `count`
@@ -118,6 +121,14 @@ QMap<QString, Shown> listing(QFileDialog *dialog, int count)
 }
 
 } // namespace
+
+namespace QTest {
+template <>
+char *toString(const Shown &s)
+{
+    return qstrdup(qPrintable(QStringLiteral("{%1 | %2 | %3}").arg(s.size, s.type, s.date)));
+}
+} // namespace QTest
 
 class TestQtFileDialogs : public QObject {
     Q_OBJECT
@@ -184,6 +195,7 @@ private slots:
     {
         Language = 0;
         applyQtTranslations(0);
+        QLocale::setDefault(QLocale::c());
     }
 
     void listingReadsNoFile_data()
@@ -202,6 +214,36 @@ private slots:
         QVERIFY(listed.beats > 0);
         QCOMPARE(listed.shown.value(QStringLiteral("book.rq")).type, QStringLiteral("rq File"));
         QCOMPARE(listed.shown.value(QStringLiteral("sub")).type, QStringLiteral("Folder"));
+    }
+
+    void listingFollowsTheLanguage_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<Shown>("file");     // "book.rq", 11 bytes, last written 2024-03-05 14:07
+        QTest::addColumn<Shown>("folder");   // "sub"
+        const Shown englishFile{"11 bytes", "rq File", "3/5/24 2:07 PM"};
+        const Shown chineseFile{"11 字节", "rq 文件", "2024/3/5 14:07"};
+        QTest::newRow("open, English") << false << 0 << englishFile << Shown{"", "Folder", ""};
+        QTest::newRow("open, Chinese") << false << 1 << chineseFile << Shown{"", "文件夹", ""};
+        QTest::newRow("save, Chinese") << true << 1 << chineseFile << Shown{"", "文件夹", ""};
+    }
+    void listingFollowsTheLanguage()
+    {
+        QFETCH(bool, save);
+        QFETCH(int, language);
+        QFETCH(Shown, file);
+        QFETCH(Shown, folder);
+        Language = quint8(language);
+        applyQtTranslations(Language);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));   // the user's number format
+        const Listed listed = listFolder(save);
+        QVERIFY(listed.seen);
+        QCOMPARE(listed.shown.value(QStringLiteral("book.rq")), file);
+        Shown sub = listed.shown.value(QStringLiteral("sub"));
+        sub.date.clear();   // the folder's own date is the day's
+        QCOMPARE(sub, folder);
+        QCOMPARE(formatFreq(14597500), QStringLiteral("145,97500"));   // the program's own keep it
     }
 };
 
