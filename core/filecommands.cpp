@@ -8,6 +8,8 @@
 #include "seams.h"
 #include "strings.h"
 
+#include <QDir>
+
 namespace zq {
 
 namespace {
@@ -82,7 +84,8 @@ bool writeContainerFile(const QString &path, const QByteArray &payload)
         error = pick("The data could not be compressed.", "数据无法压缩。");
     else if (writeWholeFile(path, bytes, &error))
         return true;
-    showMessage(error, ProductTitle, MsgIcon::Exclamation);
+    // The system's text alone ("No such file or directory") does not say which file it means.
+    showMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error), ProductTitle, MsgIcon::Exclamation);
     return false;
 }
 

@@ -24,7 +24,7 @@ void setFileCommandHooks(FileCommandHooks hooks);
 // an empty or unreadable file ends without a message.
 bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload);
 // Writes payload in the container, compressed, in place of the file at path. False when it could
-// not, after showing why (a failed write leaves the old file as it was).
+// not, after showing "<path>: <why>" (a failed write leaves the old file as it was).
 bool writeContainerFile(const QString &path, const QByteArray &payload);
 
 void NewData();

@@ -1,11 +1,17 @@
 #include "qtseams.h"
 
 #include "core/datafile.h"
+#include "core/globals.h"
 #include "core/strings.h"
+#include "mainwindow/qttranslations.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 
 namespace zq {
@@ -52,6 +58,80 @@ MsgAnswer answerOf(int button, MsgButtons b)
     return b == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Cancel;
 }
 
+// Names and icons of what a file dialog lists, from the name and the file system's entry alone.
+// Qt's own provider reads a file's first bytes to name its type, and a file whose read never ends
+// (there are such under /proc) then freezes the whole program.
+class NameOnlyIconProvider : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return icon(info.isRoot() ? Drive : Folder);
+        if (info.isFile()) {
+            const QMimeType mime = QMimeDatabase().mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+            const QIcon themed = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+            if (!themed.isNull())
+                return themed;
+        }
+        return icon(File);
+    }
+    // Qt's own texts, which its translations give in the chosen language.
+    QString type(const QFileInfo &info) const override
+    {
+        const auto qt = [](const char *text, const char *disambiguation = nullptr) {
+            return QCoreApplication::translate("QFileDialog", text, disambiguation);
+        };
+        if (info.isRoot())
+            return qt("Drive");
+        if (info.isDir())
+            return qt("Folder", "All other platforms");
+        if (info.isFile())
+            return info.suffix().isEmpty() ? qt("File") : qt("%1 File").arg(info.suffix());
+        if (info.isSymLink())
+            return qt("Shortcut", "All other platforms");
+        return qt("Unknown");
+    }
+};
+
+// QFileSystemModel formats sizes and dates with the system's locale whatever the chosen language;
+// the dialog's list shows them in the dialog's locale instead.
+class LocalizedListing : public QIdentityProxyModel {
+public:
+    explicit LocalizedListing(QWidget *dialog) : QIdentityProxyModel(dialog), m_dialog(dialog) {}
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        enum { SizeColumn = 1, TimeColumn = 3 };   // QFileSystemModel's
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex entry = mapToSource(index);
+            if (index.column() == SizeColumn && !files->isDir(entry))
+                return m_dialog->locale().formattedDataSize(files->size(entry));
+            if (index.column() == TimeColumn)
+                return m_dialog->locale().toString(files->lastModified(entry), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    QWidget *m_dialog;
+};
+
+// Qt's own dialog rather than the desktop's, so that it lists through the two classes above, in
+// the chosen language's locale; the preset is chosen only once they are in place, since choosing
+// a file names its type.
+void prepare(QFileDialog &dialog, const QString &preset)
+{
+    static NameOnlyIconProvider names;   // outlives every dialog
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&names);
+    dialog.setLocale(qtLocale(Language));
+    dialog.setProxyModel(new LocalizedListing(&dialog));
+    if (!preset.isEmpty())
+        dialog.selectFile(QFileInfo(preset).absoluteFilePath());
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const MessageRequest &r)
@@ -77,7 +157,10 @@ QString qtFilter(const QString &filter)
 
 QString QtFileDialogs::openFileName(const QString &preset, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), preset, qtFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    prepare(dialog, preset);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 QString QtFileDialogs::saveFileName(const QString &preset, const QString &filter)
@@ -85,8 +168,9 @@ QString QtFileDialogs::saveFileName(const QString &preset, const QString &filter
     // The dialog itself asks before an existing file is replaced. Only a data file's name typed
     // without an extension gets ".rq" (so that Open lists it); the phone-book file keeps the name
     // exactly as typed.
-    QFileDialog dialog(QApplication::activeWindow(), QString(), preset, qtFilter(filter));
+    QFileDialog dialog(QApplication::activeWindow(), QString(), QString(), qtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    prepare(dialog, preset);
     if (filter == QLatin1String(DataFileFilter))
         dialog.setDefaultSuffix(filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char('.'), 1));
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();

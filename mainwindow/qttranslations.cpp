@@ -30,4 +30,12 @@ void applyQtTranslations(quint8 language)
     installed = QCoreApplication::installTranslator(chinese);
 }
 
+QLocale qtLocale(quint8 language)
+{
+    const QLocale chosen = language == 1 ? QLocale(QLocale::Chinese, QLocale::China)
+                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QLocale system = QLocale::system();
+    return system.language() == chosen.language() ? system : chosen;
+}
+
 } // namespace zq

@@ -5,6 +5,7 @@
 #include "core/defaults.h"
 #include "core/filecommands.h"
 #include "core/globals.h"
+#include "core/phonebook.h"
 #include "core/regions.h"
 #include "core/strings.h"
 #include "support/files.h"
@@ -466,15 +467,15 @@ private slots:
     void failedSaveKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("text");   // the system's description, where it is certain
-        QTest::newRow("read-only folder") << "read-only" << "";
-        QTest::newRow("disk full") << "full" << qt_error_string(EFBIG);
-        QTest::newRow("a folder of that name") << "folder" << "";
+        QTest::addColumn<int>("code");   // the error the system describes, where it is certain
+        QTest::newRow("read-only folder") << "read-only" << 0;
+        QTest::newRow("disk full") << "full" << EFBIG;
+        QTest::newRow("a folder of that name") << "folder" << 0;
     }
     void failedSaveKeepsTheOldFile()
     {
         QFETCH(QString, how);
-        QFETCH(QString, text);
+        QFETCH(int, code);
         test::ScriptedMessageBoxes boxes;
         const QString folder = file(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(folder));
@@ -503,9 +504,10 @@ private slots:
 
         QVERIFY(!written);
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY(!boxes.shown[0].text.isEmpty());
-        if (!text.isEmpty())
-            QCOMPARE(boxes.shown[0].text, text);
+        QVERIFY(boxes.shown[0].text.startsWith(target + QStringLiteral(": ")));
+        QVERIFY(boxes.shown[0].text.size() > target.size() + 2);
+        if (code != 0)
+            QCOMPARE(boxes.shown[0].text, QStringLiteral("%1: %2").arg(target, qt_error_string(code)));
         QCOMPARE(boxes.shown[0].title, QStringLiteral("ZQ-731"));
         QCOMPARE(boxes.shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -518,6 +520,46 @@ private slots:
             QCOMPARE(readFile(target), QByteArray("the old file"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);   // no temporary left
+    }
+
+    // Both writers of the container name the file a failed write meant, before the system's text.
+    void failedWriteNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("data file: Save") << "save";
+        QTest::newRow("data file: Save As") << "save as";
+        QTest::newRow("phone-book export") << "export";
+    }
+    void failedWriteNamesTheFile()
+    {
+        QFETCH(QString, writer);
+        test::ScriptedMessageBoxes boxes;
+        test::ScriptedFileDialogs dialogs;
+        const QString old = file(QStringLiteral("old.rq"));
+        writeFile(old, "the old file");
+        const QString target = file(QStringLiteral("no such folder/new.file"));
+        bool written = true;
+        if (writer == u"save") {
+            FileName = target;
+            written = SaveFile();
+        } else if (writer == u"save as") {
+            FileName = old;
+            dialogs.paths << target;
+            written = SaveFileAs();
+        } else {
+            NoteFileName = target;
+            NoteBuffer = commNote(RadioData);
+            written = WriteNoteFile();
+        }
+
+        QVERIFY(!written);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("%1: %2").arg(target, qt_error_string(ENOENT)));
+        QCOMPARE(boxes.shown[0].title, QStringLiteral("ZQ-731"));
+        QCOMPARE(boxes.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
+        QCOMPARE(readFile(old), QByteArray("the old file"));
+        QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"old.rq"});
     }
 };
 
