@@ -22,7 +22,6 @@ void run(const std::function<void()> &hook)
         hook();
 }
 
-const QString ProductTitle = QStringLiteral("ZQ-731");
 const QString Untitled = QStringLiteral("Untitled");
 constexpr int IncorrectFileType = 1319;
 
@@ -57,7 +56,7 @@ bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload
     case FileRead::Ok:
         break;
     case FileRead::TooLarge:
-        refuseFile(ProductTitle);
+        refuseFile(ProductName);
         return false;
     case FileRead::Empty:
     case FileRead::Unreadable:
@@ -72,7 +71,7 @@ bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload
     case ContainerRead::WrongType:
         break;
     }
-    refuseFile(ProductTitle);
+    refuseFile(ProductName);
     return false;
 }
 
@@ -85,7 +84,7 @@ bool writeContainerFile(const QString &path, const QByteArray &payload)
     else if (writeWholeFile(path, bytes, &error))
         return true;
     // The system's text alone ("No such file or directory") does not say which file it means.
-    showMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error), ProductTitle, MsgIcon::Exclamation);
+    showMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error), ProductName, MsgIcon::Exclamation);
     return false;
 }
 
