@@ -462,8 +462,7 @@ KeyFilter *frmEdit::filterKeys(QWidget *box)
 
 KeyVerdict frmEdit::boxKey(QWidget *box, const TypedKey &key, const QString &text, bool allSelected)
 {
-    // Paste, undo and the like are the box's own; a pasted name is filtered as it changes.
-    if (key.ch.isNull() || key.isEditingCommand())
+    if (key.ch.isNull())
         return KeyVerdict::pass();
     const QChar c = key.ch;
     const QLineEdit *line = KeyFilter::lineOf(box);

@@ -140,7 +140,7 @@ void keepCaretOnFocus(QLineEdit *box)
 KeyRule typedTextRule(QLineEdit *box, CharAdmit admit, int maxLength)
 {
     return [box, admit, maxLength](const TypedKey &key, const QString &text, bool) {
-        if (key.ch.isNull() || key.isEditingCommand() || key.isBackspace() || key.isEnter() || key.isEsc())
+        if (key.ch.isNull() || key.isBackspace() || key.isEnter() || key.isEsc())
             return KeyVerdict::pass();
         const QChar c = admit(key.ch);
         if (c.isNull())

@@ -56,7 +56,7 @@ QString admittedText(const QString &text, const CharAdmit &admit, int maxLength)
 void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength);
 // The typed-key half alone, as a rule for a box whose key filter is another's (a grid's cell
 // editor): refused characters and characters past `maxLength` (unless replacing a selection) are
-// dropped; Backspace, the editing commands, Enter and Esc pass.
+// dropped; Backspace, Enter and Esc pass (the editing commands never reach a rule: keyfilter.h).
 KeyRule typedTextRule(QLineEdit *box, CharAdmit admit, int maxLength);
 // The pasted-text half alone, for a box whose typed keys have a rule of their own: what an edit
 // inserts (a paste, a drop, an undo) passes `admit` and `maxLength`; the text around it is kept.

@@ -8,7 +8,8 @@
 //   typed on the grid that the column's grid-key rule opens with (Enter: the cell's text; an
 //   accepted character: that character alone, the caret after it);
 // - every key typed into the editor passes the column's editor-key rule (see keyfilter.h; a combo
-//   box's dropped-down list included);
+//   box's dropped-down list included), except the editing commands (Ctrl+V, ...): they are the
+//   editor's own, and paste, cut and undo as its context menu does;
 // - Enter commits into the cell and moves the current cell by the grid's walk rule, opening no
 //   editor; Esc follows the column's Esc rule;
 // - the editor's losing the focus to another control commits it into the cell it was opened on

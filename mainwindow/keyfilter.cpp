@@ -162,7 +162,9 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
 
 bool KeyFilter::typed(const TypedKey &key, QKeyEvent *fromList)
 {
-    const KeyVerdict v = m_rule ? m_rule(key, textOf(m_box), allSelected(m_box)) : KeyVerdict::pass();
+    // Paste, copy, cut, select all, undo and redo are the box's own, as in its context menu: what
+    // they put into the text is held by the box's paste filter, not by a rule about typed keys.
+    const KeyVerdict v = m_rule && !key.isEditingCommand() ? m_rule(key, textOf(m_box), allSelected(m_box)) : KeyVerdict::pass();
     if (!m_box || m_box->isHidden())
         return true;   // the rule has closed the box (an editor committed by Enter)
     QLineEdit *line = lineOf(m_box);

@@ -2,6 +2,11 @@
 // Key-by-key input filtering for text boxes and combo boxes: a rule sees every typed key with the
 // box's text before it, and drops it, lets it pass, or types a character of its own choosing.
 //
+// The editing commands (paste, copy, cut, select all, undo, redo) never reach the rule: they are
+// the box's own, as in its context menu, whatever their key types (Ctrl+V types a control code,
+// which a rule would drop). What they put into the text is held by the box's paste filter
+// (filterPastedText in dialogkit.h, or a validator), the same for the key and the menu.
+//
 // A combo box whose list is dropped down gets no keys itself: Qt hands them to the list. For an
 // editable combo box the filter takes them from the list and types them into the box through the
 // same rule, so typing goes on while the list is shown; Enter then closes the list without taking

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -277,6 +278,36 @@ private slots:
         QCOMPARE(f.combo->currentText(), QStringLiteral("123.0"));
         f.key(Qt::Key_Return);
         QCOMPARE(f.commits.last(), QStringLiteral("3,3=123.0"));
+    }
+
+    // Whatever the column's rule, the editing commands are the editor's own, also while a combo
+    // box's list is shown: Ctrl+V types a control code, which the rule would drop.
+    void editingCommandsPassEveryRule_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");   // after select all, cut, and two pastes
+        QTest::newRow("a text editor") << 1 << "12" << "1212";
+        QTest::newRow("an editable combo box with its list shown") << 3 << "1." << "1.1.";
+    }
+    void editingCommandsPassEveryRule()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        Fixture f;
+        QVERIFY(f.show());
+        f.edit->setCurrentCell({2, column});
+        f.grid->setFocus();
+        f.key(Qt::Key_Return);
+        f.keys(typed);
+        QCOMPARE(QApplication::activePopupWidget() != nullptr, column == 3);
+        for (auto [key, code] : {std::pair{Qt::Key_A, u'\x01'}, {Qt::Key_X, u'\x18'}, {Qt::Key_V, u'\x16'}, {Qt::Key_V, u'\x16'}})
+            QTest::sendKeyEvent(QTest::Click, f.window.windowHandle(), key, QString(QChar(code)), Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), typed);
+        QCOMPARE(KeyFilter::textOf(f.edit->openEditor()), text);
+        QVERIFY(f.commits.isEmpty());
+        QApplication::clipboard()->clear();
     }
 
     void scrollingCommitsOrCancels_data()

@@ -198,7 +198,7 @@ private slots:
         QTest::addColumn<KeyVerdict>("verdict");
         QTest::newRow("code raises a-f") << 2 << QChar(u'a') << KeyVerdict::insert(u'A');
         QTest::newRow("code refuses g") << 2 << QChar(u'g') << KeyVerdict::drop();
-        QTest::newRow("code refuses a paste key") << 2 << QChar(u'\x16') << KeyVerdict::drop();
+        QTest::newRow("code refuses a control code") << 2 << QChar(u'\x16') << KeyVerdict::drop();
         QTest::newRow("code passes Backspace") << 2 << QChar(KeyBackspace) << KeyVerdict::pass();
         QTest::newRow("name keeps lower case") << 5 << QChar(u'a') << KeyVerdict::insert(u'a');
         QTest::newRow("name refuses a non-ASCII letter") << 5 << QChar(u'\u00e9') << KeyVerdict::drop();
