@@ -89,8 +89,10 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, int maxLength)
 void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> limit)
 {
     auto last = std::make_shared<QString>(box->text());
-    // textEdited comes before textChanged, so `last` still holds the text before the edit.
-    QObject::connect(box, &QLineEdit::textChanged, box, [last](const QString &text) { *last = text; });
+    // textEdited comes before textChanged, so `last` still holds the text before the edit. The box's
+    // own text, not the signal's: once the filter below has set the text, Qt still sends the
+    // textChanged of the unfiltered edit, which would leave `last` at a text the box never kept.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, last] { *last = box->text(); });
     QObject::connect(box, &QLineEdit::textEdited, box, [box, last, admit, limit](const QString &text) {
         const QString &old = *last;
         const int maxLength = limit();

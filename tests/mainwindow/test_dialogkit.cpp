@@ -173,6 +173,20 @@ private slots:
         QCOMPARE(box.text(), expected);
     }
 
+    // Each paste is held to the rule, also one that follows a paste the filter has changed.
+    void everyPasteIsFiltered()
+    {
+        QLineEdit box;
+        filterTextBox(&box, admitDigit, 6);
+        QApplication::clipboard()->setText(QStringLiteral("x2"));
+        for (int paste = 1; paste <= 2; ++paste) {
+            box.selectAll();
+            box.paste();
+            QCOMPARE(box.text(), QStringLiteral("2"));
+        }
+        QApplication::clipboard()->clear();
+    }
+
     void typedKeysReplaceASelectionInAFullBox()
     {
         QLineEdit box;
