@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/strings.h"
+#include "mainwindow/dialogkit.h"
 #include "mainwindow/gesture.h"
 #include "mainwindow/plugins.h"
 #include "mainwindow/twips.h"
@@ -195,14 +196,20 @@ void frmChannel::buildCellEditing()
         TxtChannel_Validate(row, col, t);
     };
     text.place = [](const QRect &cell, const QWidget *) { return cell.adjusted(0, 0, -twips(20), -twips(20)); };
+    const auto admitFrequencyCharacter = [](QChar c) { return isFrequencyCharacter(c) ? c : QChar(); };
     for (int col : {ColRxFreq, ColTxFreq}) {
         text.gridKey = GridEdit::typing([](QChar c) { return isFrequencyStart(c) ? c : QChar(); });
-        text.editorKey = GridEdit::accepting([](QChar c) { return isFrequencyCharacter(c) ? c : QChar(); });
+        text.editorKey = GridEdit::accepting(admitFrequencyCharacter);
         m_edit->setColumn(col, text);
     }
     text.gridKey = GridEdit::typing(admitNameCharacter);
     text.editorKey = GridEdit::accepting(admitNameCharacter);
     m_edit->setColumn(ColName, text);
+    // What a paste (Ctrl+V or the context menu), a drop or an undo puts into the text editor is
+    // held to the open column's characters, as its typed keys are; the length is the editor's.
+    filterPastedText(TxtChannel, [this, admitFrequencyCharacter](QChar c) {
+        return m_edit->openCell().col == ColName ? admitNameCharacter(c) : admitFrequencyCharacter(c);
+    }, 0);
 
     // A combo box keeps its own height, but no less than the cell it covers: Qt's rows are taller
     // than a combo box.

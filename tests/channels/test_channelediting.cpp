@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -506,6 +507,34 @@ private slots:
         QVERIFY(!s.list.cellEditing().isOpen());
         QTRY_COMPARE(openedFor, Programmed);
         QCOMPARE(savedName, QStringLiteral("Base   "));
+    }
+
+    // Ctrl+V pastes into the text editor what the column admits, as the context menu's Paste does.
+    void aPasteIsHeldToTheColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("receive frequency") << int(ColRxFreq) << "435.1 MHz" << "435.1";
+        QTest::newRow("transmit frequency") << int(ColTxFreq) << "f=436,2" << "436,2";
+        QTest::newRow("name") << int(ColName) << QString::fromUtf8("B\u00e9\t 1") << "B 1";
+    }
+    void aPasteIsHeldToTheColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        ShownList s;
+        QVERIFY(s.active());
+        QApplication::clipboard()->setText(clipboard);
+        s.typeOn(Programmed, column, QStringLiteral("\r"));
+        QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+        QTest::sendKeyEvent(QTest::Click, s.list.windowHandle(), Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QCOMPARE(s.editorText(), text);
+        s.list.TxtChannel->selectAll();
+        s.list.TxtChannel->paste();
+        QCOMPARE(s.editorText(), text);
+        QApplication::clipboard()->clear();
     }
 
     void theMemoryMapGesture_data()
