@@ -18,6 +18,7 @@ public:
     void selectNode(const QString &key);  // moves the selection only; runs nothing
     QString selectedKey() const;
     QTreeWidget *tree() const { return m_tree; }
+    QTreeWidgetItem *item(const QString &key) const;   // the node of a key, or null
 
     // Position of a node in the order the nodes were added: 1 "Root", 2 "Item1", ... 8 "Item8".
     static int nodeIndex(const QString &key);
@@ -30,7 +31,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTreeWidgetItem *item(const QString &key) const;
     QTreeWidget *m_tree;
 };
 

@@ -182,11 +182,7 @@ private slots:
     {
         App app;
         QTreeWidget *tree = app.window->treeView()->tree();
-        QTreeWidgetItem *root = tree->topLevelItem(0);
-        QTreeWidgetItem *node = nullptr;
-        for (int i = 0; i < root->childCount(); ++i)
-            if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("Item2"))
-                node = root->child(i);
+        QTreeWidgetItem *node = app.window->treeView()->item(QStringLiteral("Item2"));
         QVERIFY(node);
         ModalWatch watch;
         const QPoint at = tree->visualItemRect(node).center();

@@ -99,11 +99,8 @@ void settle()
 void clickNode(MDIForm1 &w, const char *key)
 {
     QTreeWidget *tree = w.treeView()->tree();
-    QTreeWidgetItem *root = tree->topLevelItem(0);
-    QTreeWidgetItem *item = root;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String(key))
-            item = root->child(i);
+    QTreeWidgetItem *item = w.treeView()->item(QLatin1String(key));
+    QVERIFY(item);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
     settle();
 }

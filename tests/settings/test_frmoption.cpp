@@ -397,11 +397,7 @@ private slots:
         }, &seen);
         if (fromTree) {
             QTreeWidget *tree = w.treeView()->tree();
-            QTreeWidgetItem *root = tree->topLevelItem(0);
-            QTreeWidgetItem *node = nullptr;
-            for (int i = 0; i < root->childCount(); ++i)
-                if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("Item2"))
-                    node = root->child(i);
+            QTreeWidgetItem *node = w.treeView()->item(QStringLiteral("Item2"));
             QVERIFY(node);
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
             QTRY_VERIFY(seen);

@@ -556,11 +556,7 @@ private slots:
                 poll.start(5);
                 if (node) {
                     QTreeWidget *tree = w.treeView()->tree();
-                    QTreeWidgetItem *root = tree->topLevelItem(0);
-                    QTreeWidgetItem *item = nullptr;
-                    for (int i = 0; i < root->childCount(); ++i)
-                        if (root->child(i)->data(0, Qt::UserRole).toString() == QLatin1String("Item5"))
-                            item = root->child(i);
+                    QTreeWidgetItem *item = w.treeView()->item(QStringLiteral("Item5"));
                     QVERIFY(item);
                     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
                     QTRY_VERIFY_WITH_TIMEOUT(seen && !poll.isActive(), 5000);
