@@ -468,7 +468,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("code");   // the error the system describes, where it is certain
         // No user can write into it, root included (whom folder permissions do not stop).
-        QTest::newRow("file in place of the folder") << "not a folder" << 0;
+        QTest::newRow("file in place of the folder") << "not a folder" << ENOTDIR;
         QTest::newRow("disk full") << "full" << EFBIG;
         QTest::newRow("a folder of that name") << "folder" << 0;
     }
