@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything twice and runs every test in both builds: once
 # with the default compiler, as the application is built, and once with clang and the address
 # and undefined-behaviour sanitizers (clang builds this code base in half gcc's time); then
-# fuzzes the data-file and phone-book readers for a bounded time.
+# fuzzes the data-file and phone-book readers for a bounded time. Every build treats warnings as
+# errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -17,11 +18,11 @@ run_build() {   # dir, extra cmake args...
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-run_build build-ci -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZQ_BENCH=OFF
+run_build build-ci -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZQ_BENCH=OFF -DZQ_WERROR=ON
 CC=clang CXX=clang++ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF
+  run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZQ_SANITIZE=ON -DZQ_BENCH=OFF -DZQ_WERROR=ON
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_FUZZ=ON -DZQ_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_datafile
 mkdir -p build-fuzz/corpus
 build-fuzz/tests/fuzz/fuzz_datafile -max_total_time="${ZQ_FUZZ_SECONDS:-30}" -max_len=20000 \

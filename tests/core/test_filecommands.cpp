@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace zq;
 
@@ -468,7 +467,8 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<int>("code");   // the error the system describes, where it is certain
-        QTest::newRow("read-only folder") << "read-only" << 0;
+        // No user can write into it, root included (whom folder permissions do not stop).
+        QTest::newRow("file in place of the folder") << "not a folder" << ENOTDIR;
         QTest::newRow("disk full") << "full" << EFBIG;
         QTest::newRow("a folder of that name") << "folder" << 0;
     }
@@ -479,23 +479,19 @@ private slots:
         test::ScriptedMessageBoxes boxes;
         const QString folder = file(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(folder));
-        const QString target = folder + (how == u"folder" ? QStringLiteral("/sub") : QStringLiteral("/old.rq"));
+        // The old file is the one at the target, except where the target's folder is that file.
+        const QString oldFile = folder + QStringLiteral("/old.rq");
+        const QString target = how == u"folder"         ? folder + QStringLiteral("/sub")
+                               : how == u"not a folder" ? oldFile + QStringLiteral("/new.rq")
+                                                        : oldFile;
         if (how == u"folder")
             QVERIFY(QDir().mkpath(target + QStringLiteral("/inside")));
         else
-            writeFile(target, "the old file");
+            writeFile(oldFile, "the old file");
         RadioData = randomImage(0x31);
         FileName = target;
         bool written = false;
-        if (how == u"read-only") {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            if (access(qPrintable(folder), W_OK) == 0) {
-                QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-                QSKIP("running with rights that ignore folder permissions");
-            }
-            written = SaveFile();
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        } else if (how == u"full") {
+        if (how == u"full") {
             FileSizeLimit limit(100);
             written = SaveFile();
         } else {
@@ -517,7 +513,7 @@ private slots:
             QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
             QCOMPARE(QDir(target).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"inside"});
         } else {
-            QCOMPARE(readFile(target), QByteArray("the old file"));
+            QCOMPARE(readFile(oldFile), QByteArray("the old file"));
         }
         QCOMPARE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);   // no temporary left
     }

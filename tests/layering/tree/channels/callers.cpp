@@ -1,0 +1,7 @@
+#include "core/image.h"
+#include "mainwindow/plugins.h"
+#include "signalling/callmaps.h"
+#include "signalling/dtmf.h"
+#include "../link/protocol.h"
+// #include "settings/frmsc.h"
+#include "tests/support/scripted.h"

@@ -1,0 +1,7 @@
+#include "widgets.h"
+
+#include <QString>
+#include <QWidget>
+#include <QtGui/QColor>
+#include <QtCore/QList>
+#include "mainwindow/plugins.h"

@@ -1,0 +1,2 @@
+#include "core/globals.h"
+#include "settings/install.h"

@@ -1,0 +1,3 @@
+#include "signalling/callmaps.h"
+
+#  include "channels/channellist.h"

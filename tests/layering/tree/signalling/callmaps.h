@@ -1,0 +1,3 @@
+#pragma once
+#include "core/image.h"
+#include "channels/channelrecord.h"
