@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei         # a CJK font, so that the Chinese texts render
   qt6-translations-l10n      # Qt's own Chinese texts: standard buttons, file dialogs
   xauth xvfb                 # lets the application start on a machine without a display
+  desktop-file-utils         # checks the installed desktop entry (the test "install")
 )
 
 missing=()
