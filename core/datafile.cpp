@@ -7,6 +7,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zq {
 
@@ -51,19 +54,37 @@ bool parseDataFile(const QByteArray &plain, Image &image)
     return true;
 }
 
-FileRead readWholeFile(const QString &path, QByteArray &bytes)
+FileRead readWholeFile(const QString &path, QByteArray &bytes, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const auto unreadable = [error](const QString &why) {
+        if (error)
+            *error = why;
         return FileRead::Unreadable;
-    if (f.size() > MaxFileSize)
+    };
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer and hang the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return unreadable(qt_error_string(errno));
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return unreadable(f.errorString());
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return unreadable(qt_error_string(errno));
+    if (S_ISDIR(st.st_mode))
+        return unreadable(qt_error_string(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return FileRead::NotAFile;
+    if (st.st_size > MaxFileSize)
         return FileRead::TooLarge;
-    if (f.size() == 0)
+    if (st.st_size == 0)
         return FileRead::Empty;
     // One byte more than allowed tells a file that grew since its size was taken.
     QByteArray read = f.read(MaxFileSize + 1);
     if (f.error() != QFileDevice::NoError)
-        return FileRead::Unreadable;
+        return unreadable(f.errorString());
     if (read.size() > MaxFileSize)
         return FileRead::TooLarge;
     if (read.isEmpty())

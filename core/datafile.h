@@ -40,9 +40,11 @@ ContainerRead decodeContainer(const QByteArray &stored, int payloadSize, QByteAr
 QByteArray buildDataFile(const Image &image);
 bool parseDataFile(const QByteArray &plain, Image &image);
 
-enum class FileRead { Ok, Unreadable, Empty, TooLarge };
-// Reads the whole file, refusing one larger than MaxFileSize before reading it.
-FileRead readWholeFile(const QString &path, QByteArray &bytes);
+enum class FileRead { Ok, Unreadable, NotAFile, Empty, TooLarge };
+// Reads the whole file, refusing one larger than MaxFileSize before reading it, and a folder,
+// FIFO, device or socket before reading from it (nothing waits for a writer). On Unreadable
+// *error holds the system's description (a folder's included).
+FileRead readWholeFile(const QString &path, QByteArray &bytes, QString *error = nullptr);
 // Replaces the file's content through a temporary file beside it, so that a failed write leaves
 // the old file as it was. On failure *error holds the system's description.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error);

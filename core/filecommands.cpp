@@ -24,10 +24,18 @@ void run(const std::function<void()> &hook)
 
 const QString Untitled = QStringLiteral("Untitled");
 constexpr int IncorrectFileType = 1319;
+constexpr int FileIsEmpty = 20101;
+constexpr int NotAPlainFile = 20102;
 
 void refuseFile(const QString &title)
 {
     showMessage(LoadText(IncorrectFileType), title, MsgIcon::Critical);
+}
+
+// The system's text alone ("No such file or directory") does not say which file it means.
+QString aboutFile(const QString &path, const QString &why)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), why);
 }
 
 bool WriteDataFile()
@@ -47,20 +55,31 @@ bool saveUnder(const QString &preset)
     return WriteDataFile();
 }
 
+// Said, not passed over: the user would go on with the old image as if it were this file.
+bool notRead(const QString &path, const QString &why)
+{
+    showMessage(aboutFile(path, why), QStringLiteral("Error"), MsgIcon::Critical);
+    return false;
+}
+
 } // namespace
 
 bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload)
 {
     QByteArray bytes;
-    switch (readWholeFile(path, bytes)) {
+    QString why;
+    switch (readWholeFile(path, bytes, &why)) {
     case FileRead::Ok:
         break;
     case FileRead::TooLarge:
         refuseFile(ProductName);
         return false;
     case FileRead::Empty:
+        return notRead(path, LoadText(FileIsEmpty));
+    case FileRead::NotAFile:
+        return notRead(path, LoadText(NotAPlainFile));
     case FileRead::Unreadable:
-        return false;
+        return notRead(path, why);
     }
     switch (decodeContainer(bytes, payloadSize, payload)) {
     case ContainerRead::Ok:
@@ -83,8 +102,7 @@ bool writeContainerFile(const QString &path, const QByteArray &payload)
         error = pick("The data could not be compressed.", "数据无法压缩。");
     else if (writeWholeFile(path, bytes, &error))
         return true;
-    // The system's text alone ("No such file or directory") does not say which file it means.
-    showMessage(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), error), ProductName, MsgIcon::Exclamation);
+    showMessage(aboutFile(path, error), ProductName, MsgIcon::Exclamation);
     return false;
 }
 

@@ -21,7 +21,7 @@ void setFileCommandHooks(FileCommandHooks hooks);
 // Reads the file at path as a container around payloadSize bytes and returns them in payload.
 // False, with payload untouched, when the file is refused: string 1319 titled "Error" when its
 // bytes do not expand, titled "ZQ-731" when it is too large or not a container of that size;
-// an empty or unreadable file ends without a message.
+// "<path>: <why>" titled "Error" when it cannot be read, is empty or is no plain file.
 bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload);
 // Writes payload in the container, compressed, in place of the file at path. False when it could
 // not, after showing "<path>: <why>" (a failed write leaves the old file as it was).

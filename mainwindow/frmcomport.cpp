@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPort>
@@ -24,20 +25,29 @@ PortProbe &currentProbe()
     return probe;
 }
 
+// A device path is one word to the line breaker; a long configured one (/dev/serial/by-id/...)
+// may break after each "/" instead of running past the frame.
+QString wrappableAtSlashes(QString text)
+{
+    return text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+}
+
 } // namespace
 
-bool probeSerialDevice(const QString &device)
+PortState probeSerialDevice(const QString &device)
 {
     if (device.isEmpty())
-        return false;
+        return {};
     QSerialPort port;
     port.setPortName(device);
-    if (!port.open(QIODevice::ReadWrite))
-        return false;
-    const bool ok = port.setBaudRate(QSerialPort::Baud9600) && port.setDataBits(QSerialPort::Data8)
-        && port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::TwoStop);
-    port.close();
-    return ok;
+    if (port.open(QIODevice::ReadWrite)) {
+        const bool ok = port.setBaudRate(QSerialPort::Baud9600) && port.setDataBits(QSerialPort::Data8)
+            && port.setParity(QSerialPort::NoParity) && port.setStopBits(QSerialPort::TwoStop);
+        port.close();
+        if (ok)
+            return PortState::free();
+    }
+    return unopenedPortState(device);
 }
 
 PortProbe setPortProbe(PortProbe probe)
@@ -57,12 +67,15 @@ frmComPort::frmComPort(QWidget *owner) : QDialog(owner)
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     auto *group = new QButtonGroup(this);
+    QList<PortState> states;
     for (int i = 0; i < LastPort; ++i) {
         auto *option = new QRadioButton(QStringLiteral("COM%1").arg(i + 1), frame);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         const QString device = portDeviceName(i + 1);
-        option->setToolTip(device);
-        option->setEnabled(currentProbe()(device));
+        const PortState state = currentProbe()(device);
+        option->setToolTip(portToolTip(device, state));
+        option->setEnabled(state.kind == PortState::Free);
+        states << state;
         group->addButton(option, i);
         grid->addWidget(option, i / 5, i % 5);
         m_options[i] = option;
@@ -82,8 +95,21 @@ frmComPort::frmComPort(QWidget *owner) : QDialog(owner)
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
+    // As wide as the frame and as high as its wrapped lines, so the dialog keeps its size.
+    const QString noPort = noPortText(states);
+    m_noPort = new QLabel(this);
+    m_noPort->setObjectName(QStringLiteral("NoPort"));
+    m_noPort->setTextFormat(Qt::PlainText);
+    m_noPort->setWordWrap(true);
+    m_noPort->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_noPort->setText(wrappableAtSlashes(noPort));
+    m_noPort->setFixedWidth(frame->sizeHint().width());
+    m_noPort->setFixedHeight(m_noPort->heightForWidth(m_noPort->width()));
+    m_noPort->setVisible(!noPort.isEmpty());
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(frame);
+    layout->addWidget(m_noPort);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -5,12 +5,14 @@
 
 #include "mainwindow/mdiform1.h"
 #include "mainwindow/qtseams.h"
+#include "mainwindow/sessionend.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setDesktopFileName(QStringLiteral("zq731"));   // the installed desktop entry and its icon
     zq::QtMessageBoxes boxes;
     zq::QtFileDialogs dialogs;
     zq::setMessageBoxes(&boxes);
@@ -21,6 +23,7 @@ int main(int argc, char **argv)
     zq::signalling::install();
 
     zq::MDIForm1 window;
+    zq::closeOnTerminationSignals(&window);
     window.show();
     const int result = app.exec();
     zq::setMessageBoxes(nullptr);

@@ -207,7 +207,6 @@ private slots:
         QTest::newRow("a single byte") << QByteArray(1, 1) << "Error";
         QTest::newRow("truncated file") << encoded(plain).left(300) << "Error";
         QTest::newRow("larger than 1 MiB") << QByteArray(MaxFileSize + 1, 0) << "ZQ-731";
-        QTest::newRow("empty file") << QByteArray() << "";
     }
     void openRefuses()
     {
@@ -234,24 +233,37 @@ private slots:
         QCOMPARE(calls, QStringList{"writeChannelList"});
     }
 
-    void openEndsSilently_data()
+    // A file Open cannot read is named with the reason; only a cancelled dialog says nothing.
+    void openSaysWhyItReadNothing_data()
     {
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("dialog cancelled") << QString();
-        QTest::newRow("file missing") << QStringLiteral("missing.rq");
-        QTest::newRow("a folder") << QStringLiteral(".");
+        test::addUnreadFileRows();
+        QTest::newRow("dialog cancelled: silent") << "cancelled";
     }
-    void openEndsSilently()
+    void openSaysWhyItReadNothing()
     {
-        QFETCH(QString, chosen);
+        QFETCH(QString, kind);
         test::ScriptedMessageBoxes boxes;
         test::ScriptedFileDialogs dialogs;
+        RadioData.at(0x3000) = 0x42;
+        SaveSnapshot();
+        MarkSaved();
         const Image before = RadioData;
-        dialogs.paths << (chosen.isEmpty() ? chosen : file(chosen));
+        const test::UnreadFile chosen = kind == u"cancelled" ? test::UnreadFile{} : test::makeUnreadFile(dir->path(), kind);
+        if (kind != u"cancelled" && chosen.why.isEmpty())
+            QSKIP("running with rights that ignore file permissions");
+        dialogs.paths << chosen.path;
+        calls.clear();
         OpenFile();
-        QVERIFY(boxes.shown.isEmpty());
+        if (kind == u"cancelled")
+            QVERIFY(boxes.shown.isEmpty());
+        else
+            test::verifyNotRead(boxes, chosen);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(RadioData == before);
+        QVERIFY(RadioDataBak == before);
         QCOMPARE(FileName, QStringLiteral("Untitled"));
+        QCOMPARE(calls, QStringList{"writeChannelList"});
     }
 
     void saveFirstQuestion_data()

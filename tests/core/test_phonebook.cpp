@@ -187,7 +187,6 @@ private slots:
         QTest::newRow("larger than 1 MiB") << QByteArray(MaxFileSize + 1, 0) << "ZQ-731";
         QTest::newRow("garbage that does not decode") << QByteArray::fromHex("0000050000000980" "01") << "Error";
         QTest::newRow("truncated book") << encoded(plain).left(20) << "Error";
-        QTest::newRow("a file of 0 bytes") << QByteArray() << "";
     }
     void importRefuses()
     {
@@ -204,13 +203,25 @@ private slots:
         QVERIFY(RadioData == before);
     }
 
-    void missingFileEndsSilently()
+    // The import reads as Open does, and names a file it could not read in the same words.
+    void unreadFileIsNamed_data() { test::addUnreadFileRows(); }
+    void unreadFileIsNamed()
     {
+        QFETCH(QString, kind);
         test::ScriptedMessageBoxes boxes;
+        setCommNote(RadioData, sampleBook());
+        const Image before = RadioData;
+        const test::UnreadFile chosen = test::makeUnreadFile(dir->path(), kind);
+        if (chosen.why.isEmpty())
+            QSKIP("running with rights that ignore file permissions");
         QByteArray payload("kept");
-        QVERIFY(!readContainerFile(file(QStringLiteral("missing.note")), CommNoteSize, payload));
-        QVERIFY(boxes.shown.isEmpty());
+        QVERIFY(!readContainerFile(chosen.path, CommNoteSize, payload));
+        test::verifyNotRead(boxes, chosen);
         QCOMPARE(payload, QByteArray("kept"));
+        boxes.shown.clear();
+        QVERIFY(!importNoteFile(chosen.path));
+        test::verifyNotRead(boxes, chosen);
+        QVERIFY(RadioData == before);
     }
 
     void exportThenImportGivesTheBookBack()

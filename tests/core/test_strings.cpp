@@ -14,7 +14,7 @@ private slots:
     void everyIdHasBothTexts()
     {
         const QList<int> ids = englishIds();
-        QCOMPARE(ids.size(), 197);
+        QCOMPARE(ids.size(), 203);
         for (int id : ids) {
             QVERIFY2(!textById(id).isEmpty(), qPrintable(QString::number(id)));
             QVERIFY2(!textById(id + 1000).isEmpty(), qPrintable(QString::number(id + 1000)));

@@ -80,7 +80,7 @@ struct App {
     test::TempSettings settings;
     test::ScriptedMessageBoxes boxes;
     test::ScriptedFileDialogs files;
-    PortProbe previousProbe = setPortProbe([](const QString &) { return false; });
+    PortProbe previousProbe = setPortProbe([](const QString &) { return PortState{}; });
     std::unique_ptr<MDIForm1> window;
 
     App()
