@@ -23,11 +23,9 @@ void run(const std::function<void()> &hook)
 }
 
 const QString Untitled = QStringLiteral("Untitled");
-constexpr int IncorrectFileType = 1319;
-
 void refuseFile(const QString &title)
 {
-    showMessage(LoadText(IncorrectFileType), title, MsgIcon::Critical);
+    showMessage(LoadText(text::IncorrectFileType), title, MsgIcon::Critical);
 }
 
 bool WriteDataFile()
@@ -80,7 +78,7 @@ bool writeContainerFile(const QString &path, const QByteArray &payload)
     QByteArray bytes = buildContainer(payload);
     QString error;
     if (!EnCode(bytes))
-        error = pick("The data could not be compressed.", "数据无法压缩。");
+        error = LoadText(text::DataNotCompressed);
     else if (writeWholeFile(path, bytes, &error))
         return true;
     // The system's text alone ("No such file or directory") does not say which file it means.
@@ -95,7 +93,7 @@ void setFileCommandHooks(FileCommandHooks h)
 
 void NewData()
 {
-    if (showMessage(LoadText(1322), LoadText(1495), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
+    if (showMessage(LoadText(text::AllDataWillBeCleared), LoadText(text::Alert), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
         return;
     InitDefaultData();
     run(hooks.refreshAll);
@@ -107,7 +105,7 @@ void OpenFile()
     // the last saved state: the snapshot is also taken before other commands and so says less.
     run(hooks.writeChannelList);
     if (HasUnsavedChanges()) {
-        switch (showMessage(LoadText(1320), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
+        switch (showMessage(LoadText(text::SaveChangesFirst), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
         case MsgAnswer::Yes:
             if (!SaveFile())
                 return;   // going on would drop the edits the user just asked to keep

@@ -33,7 +33,7 @@ inline QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A file refused as the file readers refuse one: string 1319 with the critical icon, an OK button
+// A file refused as the file readers refuse one: text::IncorrectFileType with the critical icon, an OK button
 // and `title`; an empty title means that nothing was shown.
 inline void verifyRefusal(const ScriptedMessageBoxes &boxes, const QString &title)
 {
@@ -42,7 +42,7 @@ inline void verifyRefusal(const ScriptedMessageBoxes &boxes, const QString &titl
         return;
     }
     QCOMPARE(boxes.shown.size(), 1);
-    QCOMPARE(boxes.shown[0].text, LoadText(1319));
+    QCOMPARE(boxes.shown[0].text, LoadText(text::IncorrectFileType));
     QCOMPARE(boxes.shown[0].title, title);
     QCOMPARE(boxes.shown[0].icon, MsgIcon::Critical);
     QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
