@@ -26,13 +26,13 @@ QString squelchModeText(int mode)
     case 1:
         return tone;
     case 2:
-        return LoadText(1125);
+        return LoadText(text::OptSignal);
     case 3:
-        return tone + pick("AND", "与") + LoadText(1125);
+        return tone + LoadText(text::AndWord) + LoadText(text::OptSignal);
     case 4:
-        return tone + pick("OR", "或") + LoadText(1125);
+        return tone + LoadText(text::OrWord) + LoadText(text::OptSignal);
     default:
-        return LoadText(1139);
+        return LoadText(text::Carrier);
     }
 }
 
@@ -46,7 +46,7 @@ std::optional<int> squelchModeOfText(const QString &text)
 
 bool isNoDecodeTone(const QString &decodeToneText)
 {
-    return decodeToneText == LoadText(1137);
+    return decodeToneText == LoadText(text::None);
 }
 
 QList<int> offeredSquelchModes(bool noDecodeTone, bool signallingOff)
@@ -168,7 +168,7 @@ ChannelRowTexts savedEditTexts(ChannelRowTexts texts)
         texts[ColTxFreq] = texts[ColRxFreq];
     for (int col : {int(ColRxTone), int(ColTxTone)})
         if (texts[col].isEmpty())
-            texts[col] = LoadText(1137);
+            texts[col] = LoadText(text::None);
     return texts;
 }
 

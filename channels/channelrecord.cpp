@@ -220,11 +220,11 @@ QString GetChannelTone(Image &image, Kind kind, int row)
     const ChannelRecord rec(image, row);
     switch (rec.toneType(kind)) {
     case ToneType::None:
-        return LoadText(1137);
+        return LoadText(text::None);
     case ToneType::Ctcss: {
         const int index = rec.ctcssIndex(kind) + CtcssFirst;
         // A byte beyond the 51 tones would otherwise name a DCS code.
-        return index <= CtcssLast ? ToneList.value(index) : LoadText(1137);
+        return index <= CtcssLast ? ToneList.value(index) : LoadText(text::None);
     }
     case ToneType::Dcs:
         return ToneList.value(dcsToneIndex(rec.dcsCode(kind), rec.dcsInverted(kind)));
@@ -238,7 +238,7 @@ void SetChannelTone(Image &image, Kind kind, int row, const QString &tone)
 {
     ChannelRecord rec(image, row);
     rec.setToneType(kind, ToneType::None);
-    if (tone == LoadText(1137))
+    if (tone == LoadText(text::None))
         return;
     const int f = toneIndex(tone);
     if (f >= CtcssFirst && f <= CtcssLast) {

@@ -134,7 +134,7 @@ bool scanSkipBit(Image &image, int row);
 void setScanSkipBit(Image &image, int row, bool on);
 
 // The codec between a record and the texts of its list row. Frequencies are "0.00000" texts in
-// MHz; tones ToneList texts, string 1137 for none; names at most seven characters.
+// MHz; tones ToneList texts, text::None for none; names at most seven characters.
 
 // The same in 10 Hz units. The receive frequency as shown: empty for an empty record; 50 Hz
 // added where the stored value lies on neither the 2.5 kHz nor the 6.25 kHz raster. The transmit
@@ -161,7 +161,7 @@ bool SetChannelFreq(Image &image, Kind kind, int row, const QString &freq, const
 bool canStoreTxFreq(const QString &rxText, const QString &txText);
 
 QString GetChannelTone(Image &image, Kind kind, int row);
-// A text that is neither string 1137 nor in ToneList is stored as no tone, like string 1137: only
+// A text that is neither text::None nor in ToneList is stored as no tone, like text::None: only
 // the two type bits change.
 void SetChannelTone(Image &image, Kind kind, int row, const QString &tone);
 

@@ -73,10 +73,10 @@ ChannelRowTexts newChannelTexts(const QString &rxText, const QString &txText)
     t[ColTxFreq] = txText;
     t[ColStep] = defaultStepText(ModelCode);
     t[ColSpacing] = spacingTexts().first();
-    t[ColPower] = LoadText(1147);
-    t[ColRxTone] = LoadText(1137);
-    t[ColTxTone] = LoadText(1137);
-    t[ColSignal] = LoadText(1877);
+    t[ColPower] = LoadText(text::High);
+    t[ColRxTone] = LoadText(text::None);
+    t[ColTxTone] = LoadText(text::None);
+    t[ColSignal] = LoadText(text::SignallingOff);
     return t;
 }
 

@@ -60,12 +60,12 @@ QStringList spacingTexts()
 
 QStringList powerTexts()
 {
-    return {LoadText(1147), LoadText(1399), LoadText(1148)};
+    return {LoadText(text::High), LoadText(text::Mid), LoadText(text::Low)};
 }
 
 QStringList signallingTexts()
 {
-    return {LoadText(1877), QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
+    return {LoadText(text::SignallingOff), QStringLiteral("DTMF"), QStringLiteral("2Tone"), QStringLiteral("5Tone")};
 }
 
 QString stepText(quint8 modelCode, int index)
@@ -80,12 +80,12 @@ QString spacingText(int value)
 
 QString powerText(int value)
 {
-    return textAt(powerTexts(), value, LoadText(1147));
+    return textAt(powerTexts(), value, LoadText(text::High));
 }
 
 QString signallingText(int value)
 {
-    return textAt(signallingTexts(), value, LoadText(1137));
+    return textAt(signallingTexts(), value, LoadText(text::None));
 }
 
 int listValue(const QStringList &list, const QString &text)
@@ -117,7 +117,7 @@ QString normaliseTypedTone(const QString &typed, const QString &fallback)
                 digits[i] = QLatin1Char('7');
         return QLatin1Char('D') + digits + (typed.endsWith(QLatin1Char('I')) ? QLatin1Char('I') : QLatin1Char('N'));
     }
-    return LoadText(1137);
+    return LoadText(text::None);
 }
 
 QString admittedChannelName(const QString &text)
@@ -127,7 +127,7 @@ QString admittedChannelName(const QString &text)
 
 int squelchModeFor(const QString &rxToneText, const QString &signallingText)
 {
-    const bool tone = rxToneText != LoadText(1137) && toneIndex(rxToneText) >= CtcssFirst;
+    const bool tone = rxToneText != LoadText(text::None) && toneIndex(rxToneText) >= CtcssFirst;
     const bool signal = listValue(signallingTexts(), signallingText) != 0;
     return (tone ? 1 : 0) + (signal ? 2 : 0);
 }
@@ -150,7 +150,7 @@ QString channelCaption(int row)
 {
     const QString label = channelLabel(row);
     const QString gap = row >= RowPA ? QStringLiteral("  ") : QStringLiteral(" ");
-    return LoadText(1100) + QLatin1Char('(') + LoadText(1120) + gap + label + QLatin1Char(')');
+    return LoadText(text::ChannelInformation) + QLatin1Char('(') + LoadText(text::ChannelShort) + gap + label + QLatin1Char(')');
 }
 
 } // namespace zq

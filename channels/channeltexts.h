@@ -11,11 +11,11 @@ namespace zq {
 // The step list of a model code: with "2.5K" first for codes 2 to 7, without it otherwise.
 QStringList stepTexts(quint8 modelCode);
 QStringList spacingTexts();      // "25K", "20K", "12.5K"
-QStringList powerTexts();        // strings 1147, 1399, 1148
-QStringList signallingTexts();   // string 1877, "DTMF", "2Tone", "5Tone"
+QStringList powerTexts();        // text::High, text::Mid, text::Low
+QStringList signallingTexts();   // text::SignallingOff, "DTMF", "2Tone", "5Tone"
 
 // A stored field value as its list text; values the list lacks show their fallback
-// (step "5K", spacing "25K", power string 1147, signalling string 1137).
+// (step "5K", spacing "25K", power text::High, signalling text::None).
 QString stepText(quint8 modelCode, int index);
 QString spacingText(int value);
 QString powerText(int value);
@@ -29,7 +29,7 @@ QString defaultStepText(quint8 modelCode);
 
 // What a typed tone becomes: a number becomes its CTCSS text "0.0" (held to 60-260) when the tone
 // list has it, else `fallback`; "D" and digits becomes the nearest DCS code with polarity "N" or
-// "I" ("D89" -> "D077N"); anything else becomes string 1137.
+// "I" ("D89" -> "D077N"); anything else becomes text::None.
 QString normaliseTypedTone(const QString &typed, const QString &fallback);
 
 // A name as the editors admit it: printable ASCII (0x20-0x7E) only, at most seven characters.

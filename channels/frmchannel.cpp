@@ -66,13 +66,13 @@ QStringList listEditorEntries(int col)
 
 QString headerText(int col)
 {
-    static const int Ids[GridCols] = {1120, 1121, 1122, 1349, 1357, 1417, 1631, 1123, 1124, 1125, 0};
+    static const text::Id Ids[GridCols] = {text::ChannelShort, text::RxFreq, text::TxFreq, text::ChannelName,
+                                           text::Step, text::ChannelInterval, text::TxPower, text::DecodeShort,
+                                           text::EncodeShort, text::OptSignal, text::More};
     switch (col) {
     case ColRxTone:
     case ColTxTone:
         return QStringLiteral("QT/DQT ") + LoadText(Ids[col]);
-    case ColMore:
-        return pick("More..", "更多..");
     default:
         return LoadText(Ids[col]);
     }
@@ -223,7 +223,7 @@ void frmChannel::buildCellEditing()
         if (cell(row, col).isEmpty())
             return false;
         paintEditor(CboChannel[0], row);
-        CboChannel[0]->setItemText(0, LoadText(1137));
+        CboChannel[0]->setItemText(0, LoadText(text::None));
         return true;
     };
     tone.editorKey = toneBoxKey;
@@ -433,12 +433,12 @@ void frmChannel::setChannelTx(int row, const QString &freq)
         return;
     setCell(row, ColTxFreq, tx);
     if (cell(row, ColTxTone).isEmpty())
-        setCell(row, ColTxTone, LoadText(1137));
+        setCell(row, ColTxTone, LoadText(text::None));
 }
 
 void frmChannel::warnOutOfRange()
 {
-    showMessage(LoadText(1654), LoadText(1655), MsgIcon::Exclamation);
+    showMessage(LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
 }
 
 QTableWidgetItem *frmChannel::item(int row, int col) const

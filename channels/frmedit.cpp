@@ -73,17 +73,18 @@ constexpr int CheckScanSkip = 2;
 constexpr int CheckReverse = 3;
 constexpr int CheckTalkAround = 4;
 
-// Label captions by label index: a string id, or 0 for the literal beside it.
+// Label captions by label index: a text, or none ({}) for the literal beside it.
 struct LabelCaption {
-    int id;
+    text::Id id;
     const char *literal;
 };
 constexpr LabelCaption LabelCaptions[14] = {
-    {1626, nullptr}, {1629, nullptr}, {1349, nullptr}, {1357, nullptr}, {1417, nullptr},
-    {1631, nullptr}, {1627, nullptr}, {1630, nullptr}, {1125, nullptr}, {1532, nullptr},
-    {0, "DTMF PTT ID"}, {0, "5Tone PTT ID"}, {1533, nullptr}, {1534, nullptr},
+    {text::RxFrequency, nullptr}, {text::TxFrequency, nullptr}, {text::ChannelName, nullptr}, {text::Step, nullptr},
+    {text::ChannelInterval, nullptr}, {text::TxPower, nullptr}, {text::QtDqtDecode, nullptr}, {text::QtDqtEncode, nullptr},
+    {text::OptSignal, nullptr}, {text::SquelchMode, nullptr},
+    {{}, "DTMF PTT ID"}, {{}, "5Tone PTT ID"}, {text::ScramblerSwitch, nullptr}, {text::BusyChannelLockout, nullptr},
 };
-constexpr int CheckCaptions[5] = {1535, 1536, 1537, 1538, 1539};
+constexpr text::Id CheckCaptions[5] = {text::TxOff, text::Compander, text::ScanSkip, text::Reverse, text::TalkAround};
 
 // The label row of each list Combo1(0) to Combo1(10): lists 0-10 stand in rows 3-13, below the
 // three text boxes.
@@ -242,23 +243,23 @@ void frmEdit::buildControls()
 
 void frmEdit::RefreshEdFace()
 {
-    setWindowTitle(LoadText(1624));
+    setWindowTitle(LoadText(text::ChannelEdit));
     for (int i = 0; i < 14; ++i)
         Label1[i]->setText(LabelCaptions[i].id ? LoadText(LabelCaptions[i].id) : QLatin1String(LabelCaptions[i].literal));
     for (int i = 0; i < 5; ++i)
         Check1[i]->setText(LoadText(CheckCaptions[i]));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 
     fillList(Combo1[0], stepTexts(ModelCode));
     fillList(Combo1[1], spacingTexts());
     fillList(Combo1[2], powerTexts());
     fillList(Combo1[SignalList], signallingTexts());
-    const QStringList pttIds = textItems({1150, 1482, 1483, 1484});
+    const QStringList pttIds = textItems({text::Off, text::Begin, text::End, text::BeginEnd});
     fillList(Combo1[DtmfPttList], pttIds);
     fillList(Combo1[FivePttList], pttIds);
-    fillList(Combo1[ScramblerList], textItems({1150, 1149}));
-    fillList(Combo1[BusyLockList], {LoadText(1150), QStringLiteral("Repeater"), QStringLiteral("Busy")});
+    fillList(Combo1[ScramblerList], textItems({text::Off, text::On}));
+    fillList(Combo1[BusyLockList], {LoadText(text::Off), QStringLiteral("Repeater"), QStringLiteral("Busy")});
     for (int i : {ToneDecode, ToneEncode})
         fillList(Combo1[i], ToneList);
 }
@@ -311,14 +312,14 @@ void frmEdit::setEdRx(const QString &freq)
     enableChannelControls();
     setListText(0, defaultStepText(ModelCode));
     setListText(1, spacingTexts().first());
-    setListText(2, LoadText(1147));
-    setToneText(ToneDecode, LoadText(1137));
-    setToneText(ToneEncode, LoadText(1137));
+    setListText(2, LoadText(text::High));
+    setToneText(ToneDecode, LoadText(text::None));
+    setToneText(ToneEncode, LoadText(text::None));
     // Chosen as the user would, so that the squelch and code lists follow the new channel.
     choose(Combo1[SignalList], SignalOff);
-    setListText(SquelchList, LoadText(1139));
+    setListText(SquelchList, LoadText(text::Carrier));
     for (int i : {DtmfPttList, FivePttList, ScramblerList, BusyLockList})
-        setListText(i, LoadText(1150));
+        setListText(i, LoadText(text::Off));
     for (QCheckBox *box : Check1)
         box->setChecked(false);
 }
@@ -336,7 +337,7 @@ void frmEdit::setEdTx(const QString &freq)
     if (!acceptFrequency(txtTxFreq, tx, m_txOnEntry, aboveBand, rx.isEmpty() || canStoreTxFreq(rx, tx)))
         return;
     if (Combo1[ToneEncode]->currentText().isEmpty())
-        setToneText(ToneEncode, LoadText(1137));
+        setToneText(ToneEncode, LoadText(text::None));
 }
 
 bool frmEdit::acceptFrequency(QLineEdit *box, const QString &checked, const QString &previous, bool aboveBand, bool storable)
@@ -344,7 +345,7 @@ bool frmEdit::acceptFrequency(QLineEdit *box, const QString &checked, const QStr
     // The record keeps the transmit frequency as a six-digit distance, as the channel list does:
     // a pair of frequencies 100 MHz or more apart is refused.
     if (aboveBand || !storable)
-        showMessage(LoadText(1654), LoadText(1655), MsgIcon::Exclamation);
+        showMessage(LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
     box->setText(storable ? checked : previous);
     return storable;
 }

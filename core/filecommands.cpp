@@ -23,13 +23,9 @@ void run(const std::function<void()> &hook)
 }
 
 const QString Untitled = QStringLiteral("Untitled");
-constexpr int IncorrectFileType = 1319;
-constexpr int FileIsEmpty = 20101;
-constexpr int NotAPlainFile = 20102;
-
 void refuseFile(const QString &title)
 {
-    showMessage(LoadText(IncorrectFileType), title, MsgIcon::Critical);
+    showMessage(LoadText(text::IncorrectFileType), title, MsgIcon::Critical);
 }
 
 // The system's text alone ("No such file or directory") does not say which file it means.
@@ -75,9 +71,9 @@ bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload
         refuseFile(ProductName);
         return false;
     case FileRead::Empty:
-        return notRead(path, LoadText(FileIsEmpty));
+        return notRead(path, LoadText(text::FileIsEmpty));
     case FileRead::NotAFile:
-        return notRead(path, LoadText(NotAPlainFile));
+        return notRead(path, LoadText(text::NotAPlainFile));
     case FileRead::Unreadable:
         return notRead(path, why);
     }
@@ -99,7 +95,7 @@ bool writeContainerFile(const QString &path, const QByteArray &payload)
     QByteArray bytes = buildContainer(payload);
     QString error;
     if (!EnCode(bytes))
-        error = pick("The data could not be compressed.", "数据无法压缩。");
+        error = LoadText(text::DataNotCompressed);
     else if (writeWholeFile(path, bytes, &error))
         return true;
     showMessage(aboutFile(path, error), ProductName, MsgIcon::Exclamation);
@@ -113,7 +109,7 @@ void setFileCommandHooks(FileCommandHooks h)
 
 void NewData()
 {
-    if (showMessage(LoadText(1322), LoadText(1495), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
+    if (showMessage(LoadText(text::AllDataWillBeCleared), LoadText(text::Alert), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
         return;
     InitDefaultData();
     run(hooks.refreshAll);
@@ -125,7 +121,7 @@ void OpenFile()
     // the last saved state: the snapshot is also taken before other commands and so says less.
     run(hooks.writeChannelList);
     if (HasUnsavedChanges()) {
-        switch (showMessage(LoadText(1320), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
+        switch (showMessage(LoadText(text::SaveChangesFirst), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
         case MsgAnswer::Yes:
             if (!SaveFile())
                 return;   // going on would drop the edits the user just asked to keep

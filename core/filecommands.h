@@ -19,7 +19,7 @@ struct FileCommandHooks {
 void setFileCommandHooks(FileCommandHooks hooks);
 
 // Reads the file at path as a container around payloadSize bytes and returns them in payload.
-// False, with payload untouched, when the file is refused: string 1319 titled "Error" when its
+// False, with payload untouched, when the file is refused: text::IncorrectFileType titled "Error" when its
 // bytes do not expand, titled "ZQ-731" when it is too large or not a container of that size;
 // "<path>: <why>" titled "Error" when it cannot be read, is empty or is no plain file.
 bool readContainerFile(const QString &path, int payloadSize, QByteArray &payload);

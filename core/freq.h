@@ -20,7 +20,7 @@ std::optional<Freq10> freqFromText(const QString &text);
 QString CheckRxFreq(const QString &freq);
 
 // The same for the transmit band. *aboveBand is set when the value lay above the band, in which
-// case the caller shows string 1654 with title 1655 before it goes on.
+// case the caller shows text::FrequencyOutOfRange with title text::Caution before it goes on.
 QString CheckTxFreq(const QString &freq, bool *aboveBand = nullptr);
 
 // The check itself, over explicit limits, in 10 Hz units.

@@ -4,10 +4,10 @@
 
 namespace zq {
 
-QStringList textItems(std::initializer_list<int> ids)
+QStringList textItems(std::initializer_list<text::Id> ids)
 {
     QStringList out;
-    for (int id : ids)
+    for (text::Id id : ids)
         out.append(LoadText(id));
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The items of the dialogs' fixed lists, in the current Language.
 
+#include "core/textids.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,8 +10,8 @@
 
 namespace zq {
 
-// The text of each string id, in order.
-QStringList textItems(std::initializer_list<int> ids);
+// Each text, in order.
+QStringList textItems(std::initializer_list<text::Id> ids);
 // "first" to "last" in decimal, each followed by `unit`.
 QStringList numberItems(int first, int last, const QString &unit = QString());
 // `count` numbers from `first` in steps of `step`: steppedItems(10, 10, 3) is "10", "20", "30".

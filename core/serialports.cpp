@@ -16,11 +16,6 @@ namespace zq {
 
 namespace {
 
-constexpr int NoDeviceFound = 20103;
-constexpr int NoPortOpens = 20104;
-constexpr int GroupMayOpen = 20105;
-constexpr int JoinGroup = 20106;
-
 // A refusal the user can end by joining the device's group.
 bool groupWouldHelp(const PortState &state)
 {
@@ -30,7 +25,7 @@ bool groupWouldHelp(const PortState &state)
 QString refusal(const PortState &state)
 {
     const QString why = qt_error_string(state.error);
-    return groupWouldHelp(state) ? LoadText(GroupMayOpen).arg(why, state.group) : why;
+    return groupWouldHelp(state) ? LoadText(text::GroupMayOpen).arg(why, state.group) : why;
 }
 
 } // namespace
@@ -97,12 +92,12 @@ QString noPortText(const QList<PortState> &states)
             shown = i;
     }
     if (shown < 0)
-        return LoadText(NoDeviceFound);
+        return LoadText(text::NoDeviceFound);
     const PortState &state = states[shown];
-    QString text = LoadText(NoPortOpens) + QLatin1Char('\n')
+    QString text = LoadText(text::NoPortOpens) + QLatin1Char('\n')
         + QStringLiteral("COM%1 (%2): %3").arg(shown + 1).arg(portDeviceName(shown + 1), refusal(state));
     if (groupWouldHelp(state))
-        text += QLatin1Char('\n') + LoadText(JoinGroup).arg(state.group);
+        text += QLatin1Char('\n') + LoadText(text::JoinGroup).arg(state.group);
     return text;
 }
 

@@ -9,6 +9,28 @@ namespace zq {
 
 namespace {
 
+// A text as the table writes it: \n is a line break and \\ a backslash; all else is verbatim.
+QString unescaped(const QString &field)
+{
+    if (!field.contains(QLatin1Char('\\')))
+        return field;
+    QString out;
+    out.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < field.size()) {
+            const QChar next = field.at(i + 1);
+            if (next == QLatin1Char('n') || next == QLatin1Char('\\')) {
+                out.append(next == QLatin1Char('n') ? QLatin1Char('\n') : next);
+                ++i;
+                continue;
+            }
+        }
+        out.append(c);
+    }
+    return out;
+}
+
 struct Table {
     QHash<int, QString> texts;
     QList<int> english;
@@ -25,13 +47,14 @@ const Table &table()
         for (const QString &line : all.split(QLatin1Char('\n'))) {
             if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
                 continue;
+            // id, name, English, Chinese; the name is the code's (core/textids.h).
             const QStringList fields = line.split(QLatin1Char('\t'));
             bool ok = false;
             const int id = fields.value(0).toInt(&ok);
-            if (!ok || fields.size() != 3)
+            if (!ok || fields.size() != 4)
                 qFatal("Malformed string table line: %s", qPrintable(line));
-            out.texts.insert(id, fields[1]);
-            out.texts.insert(id + 1000, fields[2]);
+            out.texts.insert(id, unescaped(fields[2]));
+            out.texts.insert(id + 1000, unescaped(fields[3]));
             out.english.append(id);
         }
         std::sort(out.english.begin(), out.english.end());
@@ -40,16 +63,16 @@ const Table &table()
     return t;
 }
 
-int effectiveLanguage()
-{
-    return Language == 1 ? 1 : 0;
-}
-
 } // namespace
 
-QString LoadText(int n)
+QString LoadText(text::Id id)
 {
-    return textById(effectiveLanguage() * 1000 + n);
+    return textIn(id, Language);
+}
+
+QString textIn(text::Id id, int language)
+{
+    return textById((language == 1 ? 1000 : 0) + id);
 }
 
 QString textById(int id)
@@ -60,11 +83,6 @@ QString textById(int id)
 QList<int> englishIds()
 {
     return table().english;
-}
-
-QString pick(const char *english, const char *chinese)
-{
-    return effectiveLanguage() == 1 ? QString::fromUtf8(chinese) : QString::fromUtf8(english);
 }
 
 } // namespace zq

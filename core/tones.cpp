@@ -28,7 +28,7 @@ QStringList GetToneList()
 {
     QStringList list;
     list.reserve(ToneCount);
-    list.append(LoadText(1137));
+    list.append(LoadText(text::None));
     const QString point = QLocale().decimalPoint();
     for (const char *tone : Ctcss)
         list.append(QString::fromLatin1(tone).replace(QLatin1Char('.'), point));

@@ -12,7 +12,7 @@ constexpr int CtcssFirst = 1, CtcssLast = 51;
 constexpr int DcsNormalFirst = 52;     // "D000N" .. "D777N"
 constexpr int DcsInvertedFirst = 564;  // "D000I" .. "D777I"
 
-// A new list; entry 0 is string 1137 of the current Language, the CTCSS entries use the user's
+// A new list; entry 0 is text::None in the current Language, the CTCSS entries use the user's
 // decimal separator.
 QStringList GetToneList();
 

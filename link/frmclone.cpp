@@ -20,13 +20,12 @@ LinkTiming timing;
 QString percentText(int value, int maximum)
 {
     const int percent = maximum > 0 ? qRound(100.0 * value / maximum) : 0;
-    return LoadText(1330) + QStringLiteral(":  ") + QString::number(percent) + QLatin1Char('%');
+    return LoadText(text::CompletionPercentage) + QStringLiteral(":  ") + QString::number(percent) + QLatin1Char('%');
 }
 
 QString partialText()
 {
-    return pick("The radio now holds a partial configuration. Write the data to the radio again before you use it.",
-                "对讲机中现在只有部分配置。使用前请重新向对讲机写入数据。");
+    return LoadText(text::RadioHoldsPartialConfiguration);
 }
 
 } // namespace
@@ -49,7 +48,7 @@ TransferConfig imageTransferConfig(quint8 cloneMode, const QByteArray &wakeUpWor
     c.wakeUpWord = wakeUpWord;
     c.modelCode = ModelCode;
     c.automaticRetries = 7;
-    c.failureTitle = LoadText(1600);
+    c.failureTitle = LoadText(text::Error);
     c.raiseModemLines = true;
     c.reopenOnRetry = false;
     c.abortOnCancel = true;
@@ -82,7 +81,7 @@ bool frmclone::load(const QByteArray &wakeUpWord)
         showMessage(portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
         return false;
     }
-    setWindowTitle(LoadText(m_write ? 1247 : 1246));
+    setWindowTitle(LoadText(m_write ? text::WriteDataToRadio : text::ReadDataFromRadio));
     prgPercent->setRange(0, m_transfer->progressMaximum());
     prgPercent->setValue(0);
     lblPercent->setText(percentText(0, m_transfer->progressMaximum()));
@@ -112,10 +111,7 @@ void frmclone::reject()
         return;
     }
     m_transfer->pause();
-    const MsgAnswer answer = showMessage(pick("Writing to the radio is not finished. If you stop now, the radio "
-                                              "keeps a partial configuration.\nStop writing?",
-                                              "向对讲机写入数据尚未完成。如果现在停止，对讲机中将只保留部分配置。\n"
-                                              "是否停止写入？"),
+    const MsgAnswer answer = showMessage(LoadText(text::StopWritingQuestion),
                                          ProductName, MsgIcon::Question, MsgButtons::YesNo, 2);
     if (answer == MsgAnswer::Yes)
         m_transfer->abort();   // finished(Aborted) follows once the frame has left
@@ -150,20 +146,18 @@ void frmclone::onFinished(Outcome outcome)
     case Outcome::Completed:
         hide();
         if (m_write) {
-            showMessage(LoadText(1333), ProductName, MsgIcon::Information);
+            showMessage(LoadText(text::WritingCompleted), ProductName, MsgIcon::Information);
         } else {
             handOverRead();
-            showMessage(LoadText(1332), ProductName, MsgIcon::Information);
+            showMessage(LoadText(text::ReadingCompleted), ProductName, MsgIcon::Information);
         }
         done(Accepted);
         return;
     case Outcome::BandRefused:
-        showMessage(LoadText(12025), ProductName, MsgIcon::Critical);
+        showMessage(LoadText(text::WrongFrequencyBand), ProductName, MsgIcon::Critical);
         break;
     case Outcome::UnknownBand:
-        showMessage(pick("The radio reported the band code %1, which this program does not know. Nothing was "
-                         "read; the data are unchanged.",
-                         "对讲机报告的频段代码 %1 本程序无法识别。未读取任何数据，数据保持不变。")
+        showMessage(LoadText(text::UnknownBandCode)
                         .arg(QStringLiteral("0x") + QStringLiteral("%1").arg(m_transfer->radioBand(), 2, 16, QLatin1Char('0')).toUpper()),
                     ProductName, MsgIcon::Critical);
         break;

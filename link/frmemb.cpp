@@ -19,26 +19,25 @@ namespace zq::link {
 namespace {
 
 struct Field {
-    const char *english;
-    const char *chinese;
+    text::Id label;
     const char *fixedText;
 };
 
 const Field fields[frmEmb::Fields] = {
-    {"Area Code", "销售区号", ""},
-    {"Manufacture Code", "生产批号", ""},
-    {"User Code", "客户代码", ""},
-    {"Radio Type", "机型", "RB33LX"},
-    {"Frequency", "频段", ""},
-    {"Serial Number", "序列号", ""},
-    {"Producted Date", "出厂日期", ""},
-    {"Maintained Date", "维修日期", ""},
-    {"Version", "固件版本", "V1.00"},
-    {"Maintained Description", "维修原因", ""},
-    {"Dealer Code", "经销商代码", ""},
-    {"Stock Date", "入库时间", ""},
-    {"Sell Date", "销售时间", ""},
-    {"Seller", "经手人", ""},
+    {text::AreaCode, ""},
+    {text::ManufactureCode, ""},
+    {text::UserCode, ""},
+    {text::RadioType, "RB33LX"},
+    {text::EmbeddedFrequency, ""},
+    {text::SerialNumber, ""},
+    {text::ProductionDate, ""},
+    {text::MaintainedDate, ""},
+    {text::Version, "V1.00"},
+    {text::MaintainedDescription, ""},
+    {text::DealerCode, ""},
+    {text::StockDate, ""},
+    {text::SellDate, ""},
+    {text::Seller, ""},
 };
 
 constexpr int FirstDealerField = 10;
@@ -97,11 +96,11 @@ void frmEmb::RefreshEmb()
 
 void frmEmb::RefreshEmbFace()
 {
-    setWindowTitle(LoadText(1107));
+    setWindowTitle(LoadText(text::EmbeddedMessage));
     for (int i = 0; i < Fields; ++i)
-        Label1[i]->setText(pick(fields[i].english, fields[i].chinese));
-    CmdClose->setText(LoadText(1345));
-    Frame1->setTitle(pick("Dealer Information", "经销商信息"));
+        Label1[i]->setText(LoadText(fields[i].label));
+    CmdClose->setText(LoadText(text::Close));
+    Frame1->setTitle(LoadText(text::DealerInformation));
 }
 
 void frmEmb::RefreshEmbData()

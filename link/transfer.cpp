@@ -292,7 +292,7 @@ void Transfer::ask()
     discardInput();
     m_asking = true;
     const MsgAnswer answer =
-        showMessage(LoadText(1331), m_cfg.failureTitle, MsgIcon::Critical, MsgButtons::RetryCancel);
+        showMessage(LoadText(text::CheckConnectionRetry), m_cfg.failureTitle, MsgIcon::Critical, MsgButtons::RetryCancel);
     m_asking = false;
     if (m_phase == Phase::Done)   // stopped while the box was up
         return;
@@ -476,11 +476,7 @@ QByteArray wakeUpWordOrExplain()
 {
     const QByteArray word = configuredWakeUpWord();
     if (word.isEmpty())
-        showMessage(pick("No wake-up word is set for the radio link, so nothing was sent to the radio.\n"
-                         "Add the value \"WakeUpWord\", the radio's wake-up word of seven characters, to the "
-                         "settings file:\n%1",
-                         "未设置对讲机通信的唤醒字，因此没有向对讲机发送任何数据。\n"
-                         "请在设置文件中添加值 \"WakeUpWord\"（对讲机的七个字符的唤醒字）：\n%1")
+        showMessage(LoadText(text::NoWakeUpWord)
                         .arg(settingsFileName()),
                     ProductName, MsgIcon::Exclamation);
     return word;
@@ -488,8 +484,7 @@ QByteArray wakeUpWordOrExplain()
 
 QString connectionLostText(const Transfer &transfer)
 {
-    QString text = pick("The connection to the radio was lost. The transfer has stopped.",
-                        "与对讲机的连接已中断。传输已停止。");
+    QString text = LoadText(text::ConnectionLost);
     if (!transfer.errorString().isEmpty())
         text += QStringLiteral(" (") + transfer.errorString() + QLatin1Char(')');
     return text;
@@ -499,11 +494,11 @@ QString portFailureText(QSerialPort::SerialPortError error)
 {
     switch (error) {
     case QSerialPort::ResourceError:
-        return pick("the device was removed or stopped working", "设备已被拔出或停止工作");
+        return LoadText(text::DeviceRemoved);
     case QSerialPort::ReadError:
-        return pick("the port could not be read", "无法从端口读取");
+        return LoadText(text::PortNotReadable);
     default:
-        return pick("the port could not be written", "无法向端口写入");
+        return LoadText(text::PortNotWritable);
     }
 }
 

@@ -39,7 +39,7 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(twips(6120), twips(2955));
-    setWindowTitle(LoadText(1118) + QStringLiteral(" ZQ-731"));
+    setWindowTitle(LoadText(text::About) + QStringLiteral(" ZQ-731"));
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -48,10 +48,10 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
 
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));
-    label->setText(QStringLiteral("ZQ-731") + pick(" Version ", " 版本 ") + QStringLiteral("v1.00\n")
-                   + pick("All rights reserved.", "版权所有。") + QStringLiteral("\n\n2016-09-21"));
+    label->setText(QStringLiteral("ZQ-731") + LoadText(text::AboutVersion) + QStringLiteral("v1.00\n")
+                   + LoadText(text::AllRightsReserved) + QStringLiteral("\n\n2016-09-21"));
 
-    auto *ok = new QPushButton(LoadText(1156), this);
+    auto *ok = new QPushButton(LoadText(text::OkAccessKey), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

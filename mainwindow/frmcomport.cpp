@@ -61,9 +61,9 @@ frmComPort::frmComPort(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmComPort"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(LoadText(1248));
+    setWindowTitle(LoadText(text::CommunicationPort));
 
-    auto *frame = new QGroupBox(LoadText(1248), this);
+    auto *frame = new QGroupBox(LoadText(text::CommunicationPort), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(frame);
     auto *group = new QButtonGroup(this);
@@ -83,10 +83,10 @@ frmComPort::frmComPort(QWidget *owner) : QDialog(owner)
     if (ComPort >= FirstPort && ComPort <= LastPort)
         m_options[ComPort - 1]->setChecked(true);
 
-    auto *ok = new QPushButton(LoadText(1093), this);
+    auto *ok = new QPushButton(LoadText(text::Ok), this);
     ok->setObjectName(QStringLiteral("Command1_0"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(LoadText(1094), this);
+    auto *cancel = new QPushButton(LoadText(text::Cancel), this);
     cancel->setObjectName(QStringLiteral("Command1_1"));
     connect(ok, &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(cancel, &QPushButton::clicked, this, [this] { Command1_Click(1); });

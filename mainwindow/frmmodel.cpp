@@ -60,11 +60,11 @@ frmModel::frmModel(QWidget *owner) : QDialog(owner), m_model(new QComboBox(this)
 
 void frmModel::RefreshModelFace()
 {
-    setWindowTitle(pick("Model Information", "机型信息"));
-    findChild<QLabel *>(QStringLiteral("Label1_0"))->setText(pick("Model", "型号"));
-    findChild<QLabel *>(QStringLiteral("Label1_1"))->setText(pick("Frequencys", "频段"));
-    findChild<QPushButton *>(QStringLiteral("Command1"))->setText(LoadText(1093));
-    findChild<QPushButton *>(QStringLiteral("Command2"))->setText(LoadText(1094));
+    setWindowTitle(LoadText(text::ModelInformation));
+    findChild<QLabel *>(QStringLiteral("Label1_0"))->setText(LoadText(text::Model));
+    findChild<QLabel *>(QStringLiteral("Label1_1"))->setText(LoadText(text::ModelFrequencies));
+    findChild<QPushButton *>(QStringLiteral("Command1"))->setText(LoadText(text::Ok));
+    findChild<QPushButton *>(QStringLiteral("Command2"))->setText(LoadText(text::Cancel));
     m_model->clear();
     m_model->addItem(QStringLiteral("ZQ-731"));
     m_model->setEnabled(false);
@@ -86,8 +86,8 @@ void frmModel::Command1_Click()
     if (index >= 0 && index < ModelBandChoices)
         ModelCode = modelBandChoices()[index].code;
     if (ModelCode != m_codeAtOpening) {
-        const MsgAnswer answer = showMessage(pick("Frequency will be cleared.", "频率数据将被清除。"),
-                                             pick("Warning", "警告"), MsgIcon::Exclamation, MsgButtons::OkCancel, 2);
+        const MsgAnswer answer = showMessage(LoadText(text::FrequencyWillBeCleared),
+                                             LoadText(text::Warning), MsgIcon::Exclamation, MsgButtons::OkCancel, 2);
         if (answer == MsgAnswer::Ok) {
             InitDefaultData();
             SetBandLimits();

@@ -82,9 +82,9 @@ QTreeWidgetItem *frmTreeView::item(const QString &key) const
 void frmTreeView::RefreshFace()
 {
     const QList<QPair<const char *, QString>> texts{
-        {"Root", QStringLiteral("ZQ-731")}, {"Item1", LoadText(1602)},         {"Item2", LoadText(1528)},
+        {"Root", QStringLiteral("ZQ-731")}, {"Item1", LoadText(text::ChInformation)},         {"Item2", LoadText(text::FunctionSetup)},
         {"Item3", QStringLiteral("DTMF")},  {"Item4", QStringLiteral("2Tone")}, {"Item5", QStringLiteral("5Tone")},
-        {"Item6", LoadText(1529)},          {"Item8", LoadText(1531)},
+        {"Item6", LoadText(text::ScanInformation)},          {"Item8", LoadText(text::CommunicationNote)},
     };
     for (const auto &[key, text] : texts)
         item(QLatin1String(key))->setText(0, text);

@@ -46,7 +46,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QDialog(owner), m_browser(new HelpBrows
 
 void HelpWindow::showTopic(quint8 language)
 {
-    setWindowTitle(pick("ZQ-731 Help", "ZQ-731 帮助"));
+    setWindowTitle(LoadText(text::HelpTitle));
     m_browser->setSource(helpPage(language));
     show();
     raise();

@@ -351,22 +351,22 @@ void MDIForm1::showDialog(const QString &form)
 
 void MDIForm1::ReadFromRadio()
 {
-    transfer(0, 1881);
+    transfer(0, text::AboutToRead);
 }
 
 void MDIForm1::WriteToRadio()
 {
-    transfer(1, 1880);
+    transfer(1, text::AboutToWrite);
 }
 
-void MDIForm1::transfer(quint8 mode, int question)
+void MDIForm1::transfer(quint8 mode, text::Id question)
 {
-    const QString text = LoadText(question) + QLatin1Char('\n') + LoadText(1882);
+    const QString text = LoadText(question) + QLatin1Char('\n') + LoadText(text::WishToContinue);
     if (showMessage(text, ProductName, MsgIcon::Question, MsgButtons::OkCancel, 1) != MsgAnswer::Ok)
         return;
     CloneMode = mode;
     if (plugins().imageTransfer && !plugins().imageTransfer(this))
-        showMessage(LoadText(1883), QString(), MsgIcon::Critical, MsgButtons::Ok);
+        showMessage(LoadText(text::CannotOpenPort), QString(), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void MDIForm1::ShowHelpTopics()
@@ -380,7 +380,7 @@ void MDIForm1::ShowHelpTopics()
 void MDIForm1::factoryChannels()
 {
     // The whole image is replaced: ask as New does.
-    if (showMessage(LoadText(1322), LoadText(1495), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
+    if (showMessage(LoadText(text::AllDataWillBeCleared), LoadText(text::Alert), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
         return;
     InitFactoryChannels();
     RefreshAll();
@@ -422,7 +422,7 @@ void MDIForm1::switchLanguage(quint8 language)
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miChinese"), language == 1);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miEnglish"), language == 0);
     if (!ToneList.isEmpty())
-        ToneList[0] = LoadText(1137);
+        ToneList[0] = LoadText(text::None);
     RefreshAll();
 }
 
@@ -544,7 +544,7 @@ bool MDIForm1::confirmUnsavedWork()
         channelList()->saveData();
     if (!HasUnsavedChanges())
         return true;
-    switch (showMessage(LoadText(1320), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
+    switch (showMessage(LoadText(text::SaveChangesFirst), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
     case MsgAnswer::Yes: return SaveFile();   // a cancelled or failed save keeps the window open
     case MsgAnswer::No: return true;
     default: return false;

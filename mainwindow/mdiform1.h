@@ -6,6 +6,8 @@
 #include "helpwindow.h"
 #include "plugins.h"
 
+#include "core/textids.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
@@ -69,7 +71,7 @@ private:
     void showDialog(const QString &form);
     void ReadFromRadio();
     void WriteToRadio();
-    void transfer(quint8 mode, int question);
+    void transfer(quint8 mode, text::Id question);
     void ShowHelpTopics();
     void factoryChannels();
     void closeAll();

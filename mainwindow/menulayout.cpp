@@ -183,9 +183,7 @@ LoadedLayout loadMenuLayout(quint8 language, const QString &appPath)
             out.layout = *layout;
             return out;
         }
-        out.warning = pick("The menu layout file %1 cannot be used (%2). The built-in layout is used instead.",
-                           "菜单布局文件 %1 无法使用（%2），改用内置布局。")
-                          .arg(beside, why);
+        out.warning = LoadText(text::MenuLayoutUnusable).arg(beside, why);
     }
     QString why;
     auto builtIn = parseFile(QStringLiteral(":/zq/layout/") + layoutFileName(language), &why);

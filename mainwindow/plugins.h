@@ -59,7 +59,7 @@ struct Plugins {
 
     // frmclone in the direction of CloneMode. False when the transfer could not start because
     // the port could not be opened (the link has shown the system's error; the caller adds
-    // string 1883).
+    // text::CannotOpenPort).
     std::function<bool(QWidget *owner)> imageTransfer;
     // TransferDatas of frmcloneemb: starts reading the radio's information and returns at once.
     std::function<void(QWidget *owner)> transferDatas;

@@ -84,12 +84,12 @@ QStringList identityItems(int type, const QList<int> &identities)
 
 QStringList alarmModeItems()
 {
-    return textItems({1575, 1576, 1577, 1578});
+    return textItems({text::Alarm, text::TranspondBackground, text::TranspondAlarm, text::Both});
 }
 
 QStringList eniTypeItems()
 {
-    return {LoadText(1150), QStringLiteral("DTMF"), QStringLiteral("5Tone")};
+    return {LoadText(text::Off), QStringLiteral("DTMF"), QStringLiteral("5Tone")};
 }
 
 QStringList secondsItems()
@@ -99,12 +99,12 @@ QStringList secondsItems()
 
 QStringList sendChannelItems()
 {
-    return textItems({1579, 1580});
+    return textItems({text::AssignedChannel, text::SelectedChannel});
 }
 
 QStringList cycleItems()
 {
-    return QStringList{LoadText(1505)} + numberItems(1, 255);
+    return QStringList{LoadText(text::Keep)} + numberItems(1, 255);
 }
 
 bool sendsIdentity(int alarmMode)

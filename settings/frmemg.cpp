@@ -45,9 +45,12 @@ void frmEmg::RefreshEmg()
 
 void frmEmg::RefreshEmgFace()
 {
-    // 1570 labels the byte 0x03A5 and 1571 0x03A4; the English and Chinese texts of the two ids
-    // name transmit and receive the other way round; both are kept as the string table has them.
-    setTexts(LoadText(1530), textItems({1052, 1567, 1568, 1569, 1570, 1571, 1572, 1573, 1574}));
+    // text::TxDuration labels the byte 0x03A5 and text::RxDuration 0x03A4; the English and Chinese texts of
+    // the two ids name transmit and receive the other way round; both are kept as the string table has them.
+    setTexts(LoadText(text::EmergencyInformation), textItems({text::Emergency, text::EniTypeSelect, text::EmergencyId,
+                                                              text::AlarmTime, text::TxDuration, text::RxDuration,
+                                                              text::EmergencyEniSendSelect, text::EmergencyChannel,
+                                                              text::EmergencyCycle}));
 
     fillList(Combo1[ModeList], alarmModeItems());
     fillList(Combo1[TypeList], eniTypeItems());

@@ -18,14 +18,9 @@ namespace {
 
 constexpr int PanelKeys = 6;   // bits 0-5; bits 6 and 7 are the hand microphone's
 
-struct Caption {
-    const char *english;
-    const char *chinese;
-};
-constexpr Caption KeyCaptions[LockableKeys] = {
-    {"Fun Key", "Fun 键"},       {"Call Key", "Call 键"},         {"SQ Key", "SQ 键"},
-    {"V/M Key", "V/M 键"},       {"MHz Key", "MHz 键"},           {"TC/DCS Key", "TC/DCS 键"},
-    {"Up and Down Key", "上下 键"}, {"Digital Key", "数字 键"},
+constexpr text::Id KeyCaptions[LockableKeys] = {
+    text::FunKey, text::CallKey,  text::SqKey,     text::VmKey,
+    text::MhzKey, text::TcDcsKey, text::UpDownKey, text::DigitalKey,
 };
 
 } // namespace
@@ -85,13 +80,13 @@ void frmkey::RefreshKey()
 
 void frmkey::RefreshKeyFace()
 {
-    setWindowTitle(pick("Key Lock", "按键锁定"));
+    setWindowTitle(LoadText(text::KeyLock));
     for (int bit = 0; bit < LockableKeys; ++bit)
-        m_checks[bit]->setText(pick(KeyCaptions[bit].english, KeyCaptions[bit].chinese));
-    frame3->setTitle(pick("Panel Key", "面板按键"));
-    Frame1->setTitle(pick("Hand Key", "手咪按键"));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+        m_checks[bit]->setText(LoadText(KeyCaptions[bit]));
+    frame3->setTitle(LoadText(text::PanelKey));
+    Frame1->setTitle(LoadText(text::HandKey));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 }
 
 void frmkey::RefreshKeyData()

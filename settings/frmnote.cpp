@@ -162,14 +162,14 @@ void frmNote::RefreshNote()
 
 void frmNote::RefreshNoteFace()
 {
-    setWindowTitle(LoadText(1531));
-    setCornerText(MSHFlexGrid1, LoadText(1846));
+    setWindowTitle(LoadText(text::CommunicationNote));
+    setCornerText(MSHFlexGrid1, LoadText(text::Number));
     MSHFlexGrid1->horizontalHeaderItem(qtColumn(ColCallId))->setText(QStringLiteral("CALL ID"));
-    MSHFlexGrid1->horizontalHeaderItem(qtColumn(ColName))->setText(LoadText(1559));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
-    CmdIn->setText(LoadText(12023));
-    CmdOut->setText(LoadText(12024));
+    MSHFlexGrid1->horizontalHeaderItem(qtColumn(ColName))->setText(LoadText(text::Name));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
+    CmdIn->setText(LoadText(text::Import));
+    CmdOut->setText(LoadText(text::Export));
 }
 
 void frmNote::RefreshNoteData()

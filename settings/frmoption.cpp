@@ -47,9 +47,13 @@ constexpr int PasswordLabel = 14;
 constexpr int LampLabel = 15;
 
 // Label1(0) to Label1(15) and Check1(0) to Check1(3), by string id.
-constexpr int LabelIds[16] = {1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547,
-                              1548, 1549, 1550, 1551, 1552, 1553, 1554, 12027};
-constexpr int CheckIds[4] = {1555, 1556, 1557, 1558};
+constexpr text::Id LabelIds[16] = {text::StartingDisplay, text::DisplayMode, text::VfoMr, text::MrChannel,
+                                   text::SquelchLevel, text::FrequencyScan, text::BacklightBrightness,
+                                   text::TbstFrequency, text::TimeOutTimer, text::AutoPowerOff,
+                                   text::VoicePrompt, text::SqlKeyFunction, text::TailEliminatorType,
+                                   text::ChooseTxPower, text::StartingPassword, text::BacklightLampAndKeys};
+constexpr text::Id CheckIds[4] = {text::InhibitFunctionSetup, text::InhibitInitialize,
+                                  text::EliminateTailWithoutTones, text::UseStartingPassword};
 
 constexpr int StartingDisplayChars = 7;
 constexpr int PasswordDigits = 6;
@@ -173,31 +177,31 @@ void frmOption::RefreshOP()
 
 void frmOption::RefreshOPFace()
 {
-    setWindowTitle(LoadText(1528));
+    setWindowTitle(LoadText(text::FunctionSetup));
     for (int i = 0; i < 16; ++i)
         Label1[i]->setText(LoadText(LabelIds[i]));
     for (int i = 0; i < 4; ++i)
         Check1[i]->setText(LoadText(CheckIds[i]));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 
-    const QString off = LoadText(1150);
-    const QString degree = LoadText(1564);
-    fillList(Combo1[DisplayList], textItems({1155, 1352, 1559}));
-    fillList(Combo1[WorkingList], textItems({1488, 1560}));
+    const QString off = LoadText(text::Off);
+    const QString degree = LoadText(text::Degree);
+    fillList(Combo1[DisplayList], textItems({text::Frequency, text::Channel, text::Name}));
+    fillList(Combo1[WorkingList], textItems({text::Vfo, text::MrShort}));
     fillList(Combo1[SquelchList], numberItems(0, 20));
     fillList(Combo1[ScanList], {QStringLiteral("TO"), QStringLiteral("CO"), QStringLiteral("SE")});
-    fillList(Combo1[LampList], QStringList{LoadText(12026)} + numberItems(1, 25, QLatin1Char(' ') + LoadText(1387)));
+    fillList(Combo1[LampList], QStringList{LoadText(text::LongBright)} + numberItems(1, 25, QLatin1Char(' ') + LoadText(text::Seconds)));
     fillList(Combo1[BrightnessList], numberItems(1, 32));
     fillList(Combo1[TbstList], {QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"), QStringLiteral("1450Hz")});
-    fillList(Combo1[TimeOutList], QStringList{off} + numberItems(1, 30, LoadText(1841)));
-    fillList(Combo1[PowerOffList], {off, QStringLiteral("30") + LoadText(1841), QStringLiteral("1") + LoadText(1394),
-                                    QStringLiteral("2") + LoadText(1394)});
-    fillList(Combo1[BeepList], textItems({1561, 1562}));
-    fillList(Combo1[SqlKeyList], textItems({1563, 1198}));
+    fillList(Combo1[TimeOutList], QStringList{off} + numberItems(1, 30, LoadText(text::Minutes)));
+    fillList(Combo1[PowerOffList], {off, QStringLiteral("30") + LoadText(text::Minutes), QStringLiteral("1") + LoadText(text::Hours),
+                                    QStringLiteral("2") + LoadText(text::Hours)});
+    fillList(Combo1[BeepList], textItems({text::BeepOff, text::BeepOn}));
+    fillList(Combo1[SqlKeyList], textItems({text::SquelchOffMomentary, text::SqOff}));
     fillList(Combo1[TailList], {off, QStringLiteral("120") + degree, QStringLiteral("180") + degree});
     fillList(Combo1[PowerList], {QStringLiteral("60W(VHF)   45W(UHF)"), QStringLiteral("25W(VHF)   25W(UHF)")});
-    fillList(Combo1[LockList], textItems({12021, 12022}));
+    fillList(Combo1[LockList], textItems({text::NoLock, text::Lock}));
     fillList(Combo1[MrList], mrChannelItems(RadioData));
 }
 

@@ -48,9 +48,9 @@ void frmSC::RefreshSC()
 
 void frmSC::RefreshSCFace()
 {
-    setTexts(LoadText(1529), QStringList{LoadText(1821), LoadText(1734), priorityChannelText(1), priorityChannelText(2)}
-                                 + textItems({1207, 1205, 1206, 1208, 1209}));
-    Check1->setText(LoadText(1730));
+    setTexts(LoadText(text::ScanInformation), QStringList{LoadText(text::ScanKey), LoadText(text::PriorityChannel), priorityChannelText(1), priorityChannelText(2)}
+                                 + textItems({text::RevertChannel, text::LookBackTimeA, text::LookBackTimeB, text::DropoutDelayTime, text::TxDwellTime}));
+    Check1->setText(LoadText(text::ScanningTone));
 
     fillList(Combo1[ScanKeyList], scanKeyItems());
     fillList(Combo1[ModeList], priorityModeItems());

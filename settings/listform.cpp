@@ -82,8 +82,8 @@ void ListDialog::setTexts(const QString &caption, const QStringList &labels)
     setWindowTitle(caption);
     for (int i = 0; i < Lists; ++i)
         Label1[i + 1]->setText(labels.value(i));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 }
 
 void ListDialog::setUp(const QList<QWidget *> &below, std::function<void()> save)

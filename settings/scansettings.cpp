@@ -26,21 +26,24 @@ constexpr int LookBackMin = 5;    // tenths of a second
 constexpr int DelayMin = 1;
 constexpr int TimeMax = 50;
 
-// The revert items by string id; the priority channels stand as -1 and -2.
-constexpr int PriorityItem1 = -1;
-constexpr int PriorityItem2 = -2;
+// The revert items by text; the priority channels, which are no texts of the table, stand as -1 and -2.
+constexpr text::Id PriorityItem1 = text::Id(-1);
+constexpr text::Id PriorityItem2 = text::Id(-2);
 
-QList<int> revertIds(int mode)
+QList<text::Id> revertIds(int mode)
 {
     switch (mode) {
     case 1:
-        return {1210, 1214, PriorityItem1, 1084, 1086, 1565};
+        return {text::Selected, text::SelectedTalkBack, PriorityItem1, text::LastCalled, text::LastUsed,
+                text::PriorityChannel1TalkBack};
     case 2:
-        return {1210, 1214, PriorityItem2, 1084, 1086, 1566};
+        return {text::Selected, text::SelectedTalkBack, PriorityItem2, text::LastCalled, text::LastUsed,
+                text::PriorityChannel2TalkBack};
     case 3:
-        return {1210, 1214, PriorityItem1, PriorityItem2, 1084, 1086, 1565, 1566};
+        return {text::Selected, text::SelectedTalkBack, PriorityItem1, PriorityItem2, text::LastCalled,
+                text::LastUsed, text::PriorityChannel1TalkBack, text::PriorityChannel2TalkBack};
     default:
-        return {1210, 1214, 1084, 1086};
+        return {text::Selected, text::SelectedTalkBack, text::LastCalled, text::LastUsed};
     }
 }
 
@@ -90,24 +93,24 @@ void saveScanSettings(Image &image, const ScanSettings &s)
 
 QStringList scanKeyItems()
 {
-    return textItems({1150, 1149});
+    return textItems({text::Off, text::On});
 }
 
 QString priorityChannelText(int which)
 {
-    return LoadText(1734) + QString::number(which);
+    return LoadText(text::PriorityChannel) + QString::number(which);
 }
 
 QStringList priorityModeItems()
 {
-    return {LoadText(1150), priorityChannelText(1), priorityChannelText(2),
+    return {LoadText(text::Off), priorityChannelText(1), priorityChannelText(2),
             priorityChannelText(1) + QLatin1Char('+') + priorityChannelText(2)};
 }
 
 QStringList revertItems(int mode)
 {
     QStringList out;
-    for (int id : revertIds(mode))
+    for (text::Id id : revertIds(mode))
         out.append(id == PriorityItem1 ? priorityChannelText(1) : id == PriorityItem2 ? priorityChannelText(2) : LoadText(id));
     return out;
 }

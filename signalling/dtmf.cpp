@@ -112,19 +112,19 @@ QStringList dtmfListItems(int list)
 {
     switch (list) {
     case AniList:
-        return {LoadText(1150), LoadText(1149)};
+        return {LoadText(text::Off), LoadText(text::On)};
     case TransmitTimeList: {
         QStringList items;
         for (const char *ms : {"30", "50", "100", "200", "300", "500"})
-            items << QLatin1String(ms) + LoadText(12019);
+            items << QLatin1String(ms) + LoadText(text::Milliseconds);
         return items;
     }
     case SeparatorList:
         return letterItems();
     case GroupCodeList:
-        return QStringList{LoadText(1150)} + letterItems();
+        return QStringList{LoadText(text::Off)} + letterItems();
     case ResponseList:
-        return {LoadText(1137), LoadText(1829), LoadText(1876)};
+        return {LoadText(text::None), LoadText(text::BeepTone), LoadText(text::BeepToneAndRespond)};
     case FirstDigitTimeList:
         return steppedItems(0, 10, 251);
     case PretimeList:
@@ -133,7 +133,7 @@ QStringList dtmfListItems(int list)
     case AutoResetTimeList:
         return tenthsItems(0, 250);
     case PttIdPauseList:
-        return QStringList{LoadText(1150)} + steppedItems(5, 1, 71);
+        return QStringList{LoadText(text::Off)} + steppedItems(5, 1, 71);
     default:
         return {};
     }

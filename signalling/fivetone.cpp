@@ -58,7 +58,7 @@ bool linearList(int combo, LinearList &list)
 
 QStringList withOff(const QStringList &rest)
 {
-    return QStringList{LoadText(1150)} + rest;
+    return QStringList{LoadText(text::Off)} + rest;
 }
 
 } // namespace

@@ -32,9 +32,12 @@ constexpr int VisibleRows = 12;
 constexpr int ListTwips = 1300;
 constexpr int ToneBoxTwips = 1000;
 
-constexpr int HeaderIds[GridCols] = {1846, 1581, 1582, 1559};
-constexpr int ComboLabelIds[7] = {1660, 1661, 1662, 1663, 1664, 1665, 1666};
-constexpr int ResponseIds[3] = {1137, 1829, 1876};
+constexpr text::Id HeaderIds[GridCols] = {text::Number, text::FirstToneFrequency, text::SecondToneFrequency,
+                                          text::Name};
+constexpr text::Id ComboLabelIds[7] = {text::FirstToneDuration, text::SecondToneDuration,
+                                       text::LongToneDuration, text::GapTime, text::AutoResetTime,
+                                       text::TwoToneCallFormat, text::DecodingResponse};
+constexpr text::Id ResponseIds[3] = {text::None, text::BeepTone, text::BeepToneAndRespond};
 
 QChar admitFrequency(QChar c)
 {
@@ -262,15 +265,15 @@ void frm2Tone::Refresh2Tone()
 void frm2Tone::Refresh2ToneFace()
 {
     setWindowTitle(QStringLiteral("2 Tone"));
-    SSTab1->setTabText(0, LoadText(1124));
-    SSTab1->setTabText(1, LoadText(1123));
+    SSTab1->setTabText(0, LoadText(text::EncodeShort));
+    SSTab1->setTabText(1, LoadText(text::DecodeShort));
     for (int i = 0; i < 7; ++i)
         Label1[i]->setText(LoadText(ComboLabelIds[i]));
     for (int t = 0; t < twotone::ToneCount; ++t)
-        Label1[7 + t]->setText(QChar(u'A' + t) + LoadText(1667));
-    Check1->setText(LoadText(1490));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+        Label1[7 + t]->setText(QChar(u'A' + t) + LoadText(text::ToneFrequency));
+    Check1->setText(LoadText(text::SideTone));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 
     const QStringList durations = twotone::durationItems();
     for (int i = 0; i < 3; ++i)
@@ -279,7 +282,7 @@ void frm2Tone::Refresh2ToneFace()
     fillList(Combo1[4], twotone::autoResetItems());
     fillList(Combo1[5], twotone::decodeFormatItems());
     QStringList responses;
-    for (int id : ResponseIds)
+    for (text::Id id : ResponseIds)
         responses << LoadText(id);
     fillList(Combo1[6], responses);
 

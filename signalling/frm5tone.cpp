@@ -87,8 +87,12 @@ constexpr int OwnIdLength = 5;
 constexpr int InfoIdBoxLength = InfoCodeIdDigits;
 
 // The label of each Combo1 element and of the boxes, by Label1 index: string ids.
-constexpr int LabelIds[19] = {1587, 1588, 1666, 1589, 1854, 1664, 1590, 1593, 1594, 1591,
-                              1592, 1595, 1596, 1666, 1597, 1598, 1599, 1584, 1584};
+constexpr text::Id LabelIds[19] = {text::SelfId, text::DecodeStandard, text::DecodingResponse,
+                                   text::DecodeToneTime, text::Pretime, text::AutoResetTime,
+                                   text::DelayAfterEncode, text::PttIdPauseTime, text::FirstDelay,
+                                   text::StopCode, text::StopTime, text::InformationIdNumber,
+                                   text::FunctionOption, text::DecodingResponse, text::InformationId,
+                                   text::FunctionName, text::DecodeTime, text::EncodeId, text::EncodeId};
 // The settings column from the top: Label1 index and Combo1 index (-1: TxtID).
 constexpr int SettingsRows[][2] = {{0, -1}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4},
                                    {6, 5},  {7, 6}, {8, 7}, {9, 8}, {10, 9}, {16, 13}};
@@ -307,20 +311,20 @@ void frm5Tone::Refresh5ToneFace()
     for (int i = 0; i < 19; ++i)
         Label1[i]->setText(LoadText(LabelIds[i]));
     for (QPushButton *b : {Command1, Command2, Command3})
-        b->setText(LoadText(1583));
-    Check1->setText(LoadText(1490));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
-    Frame2->setTitle(LoadText(1783));
-    frame3->setTitle(LoadText(1784));
-    Frame4->setTitle(LoadText(1785));
+        b->setText(LoadText(text::SpecialCall));
+    Check1->setText(LoadText(text::SideTone));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
+    Frame2->setTitle(LoadText(text::InformationCodeFunction));
+    frame3->setTitle(LoadText(text::PttIdStarting));
+    Frame4->setTitle(LoadText(text::PttIdEnding));
     for (int i = 0; i < 18; ++i)
         fillList(Combo1[i], fiveToneListItems(i));
 
-    const QStringList headers = {LoadText(1583), LoadText(1584), LoadText(1585), LoadText(1586), LoadText(1559)};
+    const QStringList headers = {LoadText(text::SpecialCall), LoadText(text::EncodeId), LoadText(text::EncodeStandard), LoadText(text::EncodeToneTime), LoadText(text::Name)};
     for (int c = 1; c < GridCols; ++c)
         MSHFlexGrid1->horizontalHeaderItem(qtColumn(c))->setText(headers[c - 1]);
-    setCornerText(MSHFlexGrid1, LoadText(1846));
+    setCornerText(MSHFlexGrid1, LoadText(text::Number));
 }
 
 void frm5Tone::Refresh5ToneData()
@@ -455,7 +459,7 @@ void frm5Tone::TxtID_Validate()
     // OK makes the same check itself, and Cancel closes: neither needs the message here.
     const bool refused = id.size() != OwnIdLength && !leavingForButtons();
     if (refused)
-        showMessage(LoadText(12006), LoadText(1655), MsgIcon::Exclamation);
+        showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
     if (id != PrevOwnId) {
         Text5->setText(codeForNewOwnId(Text5->text(), PrevOwnId, id));
         Text6->setText(codeForNewOwnId(Text6->text(), PrevOwnId, id));
@@ -472,7 +476,7 @@ void frm5Tone::TxtID_Validate()
 bool frm5Tone::CmdOK_Click()
 {
     if (TxtID->text().size() != OwnIdLength) {
-        showMessage(LoadText(12006), LoadText(1655), MsgIcon::Exclamation);
+        showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
         return false;
     }
     leaveFocusedControl();

@@ -36,7 +36,11 @@ constexpr int CodeLength = 2 * DtmfCode::CodeBytes;
 constexpr int RemoteLength = 2 * DtmfCode::RemoteBytes;
 
 // Label1(1)-(14); Label1(0) is the same in both languages.
-constexpr int LabelTexts[] = {0, 12016, 1587, 12017, 1225, 1666, 1219, 1854, 1664, 1590, 1593, 1784, 1785, 1868, 1869};
+constexpr text::Id LabelTexts[] = {text::Id{}, text::DtmfTransmittingTime, text::SelfId,
+                                   text::DtmfIntervalCharacter, text::GroupCode, text::DecodingResponse,
+                                   text::FirstDigitTime, text::Pretime, text::AutoResetTime,
+                                   text::DelayAfterEncode, text::PttIdPauseTime, text::PttIdStarting,
+                                   text::PttIdEnding, text::TxInhibit, text::TxRxInhibit};
 
 QLineEdit *textBox(QWidget *parent, const QString &name, CharAdmit admit, int maxLength)
 {
@@ -159,12 +163,12 @@ void frmDTMF::RefreshDTMFFace()
         Label1[i]->setText(LoadText(LabelTexts[i]));
     for (int m = 0; m < DtmfMemoryCount; ++m)
         Label1[15 + m]->setText(dtmfMemoryName(m));
-    Label1[31]->setText(LoadText(12018) + QStringLiteral("0～9,A,B,C,D,*,#"));
-    Check1->setText(LoadText(1490));
-    Command1->setText(LoadText(1583));
-    Frame2->setTitle(QStringLiteral("DTMF") + LoadText(1215));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
+    Label1[31]->setText(LoadText(text::PleaseInput) + QStringLiteral("0～9,A,B,C,D,*,#"));
+    Check1->setText(LoadText(text::SideTone));
+    Command1->setText(LoadText(text::SpecialCall));
+    Frame2->setTitle(QStringLiteral("DTMF") + LoadText(text::Encode));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
 
     for (int list : DtmfLists)
         fillList(Combo1[list], dtmfListItems(list));

@@ -54,7 +54,7 @@ SpecialComposer::SpecialComposer(SpecialCallTarget &target, QWidget *owner, cons
 {
     setObjectName(objectName);
     setFixedSize(twips(FormWidth), twips(FormHeight));
-    setWindowTitle(LoadText(1583));
+    setWindowTitle(LoadText(text::SpecialCall));
 
     frame = control<QGroupBox>(this, "frame", twipsRect(BoxLeft, FrameTop, BoxWidth, FrameHeight));
     Label1 = control<QLabel>(frame, "Label1", twipsRect(LabelLeft, 300, BoxWidth - 2 * LabelLeft, RowHeight));
@@ -87,14 +87,14 @@ SpecialComposer::SpecialComposer(SpecialCallTarget &target, QWidget *owner, cons
 
     CmdOK = control<QPushButton>(this, "CmdOK", twipsRect(840, ButtonTop, ButtonWidth, ButtonHeight));
     CmdCannel = control<QPushButton>(this, "CmdCannel", twipsRect(2520, ButtonTop, ButtonWidth, ButtonHeight));
-    CmdOK->setText(LoadText(1093));
-    CmdCannel->setText(LoadText(1094));
-    Label2->setText(LoadText(12007));
-    Label3->setText(LoadText(12008));
-    Label5->setText(LoadText(12008));
-    Label4->setText(LoadText(12009));
-    Label6->setText(LoadText(12010));
-    Frame2->setTitle(LoadText(12011));
+    CmdOK->setText(LoadText(text::Ok));
+    CmdCannel->setText(LoadText(text::Cancel));
+    Label2->setText(LoadText(text::ChooseCallingType));
+    Label3->setText(LoadText(text::OtherSideId));
+    Label5->setText(LoadText(text::OtherSideId));
+    Label4->setText(LoadText(text::Message));
+    Label6->setText(LoadText(text::Character));
+    Frame2->setTitle(LoadText(text::SendMessage));
 
     onClick(Combo1, [this] { Combo1_Click(); });
     for (QLineEdit *box : {Text1, Text2, Text3})
@@ -143,7 +143,7 @@ void SpecialComposer::Combo1_Click()
         w->setVisible(type == ComposedCallType::Ani);
     switch (type) {
     case ComposedCallType::SendMessage:
-        Frame2->setTitle(LoadText(12011));
+        Frame2->setTitle(LoadText(text::SendMessage));
         break;
     case ComposedCallType::Ani:
         Frame2->setTitle(aniCallType());
@@ -160,7 +160,7 @@ void SpecialComposer::Combo1_Click()
 
 void SpecialComposer::refuseId()
 {
-    showMessage(LoadText(12006), LoadText(1655), MsgIcon::Exclamation);
+    showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
 }
 
 void SpecialComposer::idLeft(QLineEdit *box)
@@ -180,7 +180,7 @@ frmSpecial::frmSpecial(SpecialCallTarget &target, QWidget *owner)
     : SpecialComposer(target, owner, QStringLiteral("frmSpecial"), true)
 {
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setText(LoadText(SpecialTarget == 0 ? 1784 : 1785));
+    Label1->setText(LoadText(SpecialTarget == 0 ? text::PttIdStarting : text::PttIdEnding));
     loadCommon();
     setFocusOrder({Combo1, Text1, Text2, Text3, Combo2, CmdOK, CmdCannel});
 }
@@ -200,7 +200,7 @@ frmSpecial1::frmSpecial1(SpecialCallTarget &target, QWidget *owner)
     : SpecialComposer(target, owner, QStringLiteral("frmSpecial1"), false)
 {
     Label1->setGeometry(twipsRect(LabelLeft, 300, LabelWidth, RowHeight));
-    Label1->setText(LoadText(12013));
+    Label1->setText(LoadText(text::ChooseEncodingGroup));
     Combo3 = control<QComboBox>(frame, "Combo3", twipsRect(FieldLeft, 260, FieldWidth, RowHeight));
     QStringList entries;
     for (int i = 0; i < SpecialCallGridRows; ++i)

@@ -57,7 +57,7 @@ protected:
     // The load's steps after the dialog's own texts and lists: the type list, the separator list
     // and the IDs.
     void loadCommon();
-    // Writes what OK composed; false keeps the dialog open (message 12006 has been shown).
+    // Writes what OK composed; false keeps the dialog open (text::IdLengthShouldBe5 has been shown).
     virtual bool write() = 0;
     void refuseId();
 

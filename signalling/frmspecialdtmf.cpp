@@ -31,20 +31,20 @@ frmSpecialDTMF::frmSpecialDTMF(frmDTMF &dtmf) : SettingsDialog(&dtmf), m_dtmf(dt
     setObjectName(QStringLiteral("frmSpecialDTMF"));
     setSelectsTreeOnClose(false);
     setFixedSize(twips(FormWidth), twips(FormHeight));
-    setWindowTitle(LoadText(1583));
+    setWindowTitle(LoadText(text::SpecialCall));
 
     frame = control<QGroupBox>(this, "frame", twipsRect(FrameLeft, FrameTop, FrameWidth, FrameHeight));
     Label1 = control<QLabel>(frame, "Label1", twipsRect(LabelLeft, TextTop, LabelWidth, LabelHeight));
-    Label1->setText(LoadText(12007));
+    Label1->setText(LoadText(text::ChooseCallingType));
     Combo1 = control<QComboBox>(frame, "Combo1", twipsRect(BoxLeft, ListTop, BoxWidth, ListHeight));
     CmdOK = control<QPushButton>(frame, "CmdOK", twipsRect(OkLeft, ButtonTop, ButtonWidth, ButtonHeight));
-    CmdOK->setText(LoadText(1093));
+    CmdOK->setText(LoadText(text::Ok));
     CmdCannel = control<QPushButton>(frame, "CmdCannel", twipsRect(CancelLeft, ButtonTop, ButtonWidth, ButtonHeight));
-    CmdCannel->setText(LoadText(1094));
+    CmdCannel->setText(LoadText(text::Cancel));
 
     Frame2 = control<QGroupBox>(this, "Frame2", twipsRect(FrameLeft, Frame2Top, FrameWidth, Frame2Height));
     Label2 = control<QLabel>(Frame2, "Label2", twipsRect(LabelLeft, TextTop + (TextHeight - LabelHeight) / 2, LabelWidth, LabelHeight));
-    Label2->setText(LoadText(12008));
+    Label2->setText(LoadText(text::OtherSideId));
     Text1 = control<QLineEdit>(Frame2, "Text1", twipsRect(BoxLeft, TextTop, BoxWidth, TextHeight));
     Text1->setAlignment(Qt::AlignCenter);
     filterTextBox(Text1, admitDigit, OtherIdLength);

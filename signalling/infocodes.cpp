@@ -28,13 +28,13 @@ std::optional<ImageView> groupView(Image &image, int group)
 
 QStringList infoFunctionTexts()
 {
-    return {LoadText(12002), LoadText(12001), LoadText(12003), LoadText(12004),
-            LoadText(12005), LoadText(1786),  LoadText(1787)};
+    return {LoadText(text::SquelchOff), LoadText(text::CallAll), LoadText(text::EmergencyAlarm), LoadText(text::RemotelyKill),
+            LoadText(text::RemotelyStun), LoadText(text::RemotelyWakeUp),  LoadText(text::GroupCall)};
 }
 
 QStringList infoResponseTexts()
 {
-    return {LoadText(1137), LoadText(1829), LoadText(1876)};
+    return {LoadText(text::None), LoadText(text::BeepTone), LoadText(text::BeepToneAndRespond)};
 }
 
 InfoOptionRule infoOptionRule(int option)

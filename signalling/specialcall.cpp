@@ -96,7 +96,7 @@ QString aniCallType()
 
 QString dataMessageCallType()
 {
-    return LoadText(12014);
+    return LoadText(text::Send);
 }
 
 SpecialCallKind specialCallKind(const QString &callType)
@@ -112,7 +112,7 @@ SpecialCallKind specialCallKind(const QString &callType)
 
 QString dataMessageText(const QString &calledId, const QString &message)
 {
-    return calledId + Ideographic2 + LoadText(12015) + message;
+    return calledId + Ideographic2 + LoadText(text::InformationLabel) + message;
 }
 
 int dataMessageOffset()

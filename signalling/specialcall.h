@@ -8,7 +8,7 @@
 // - "PTT ID": stored as "E6" and the own ID, shown with an empty code;
 // - "ANI": shown as the called party's prefix (the ID and an optional separator digit, 5 or 6
 //   characters), stored as prefix and own ID;
-// - data message (string 12014, "Send"): shown as dataMessageText(), stored as "E1", the called
+// - data message (text::Send): shown as dataMessageText(), stored as "E1", the called
 //   ID and "E", then one character code a byte.
 // PTT ID and ANI entries hold no copy of the own ID while shown: the store writes the own ID it
 // is given, and the load recognises them only while their digits end in the own ID it is given.
@@ -38,14 +38,14 @@ struct SpecialCallRow {
 
 enum class SpecialCallKind { Plain, PttId, Ani, DataMessage };
 
-// The call-type texts; the data message's is string 12014 in the current Language.
+// The call-type texts; the data message's is text::Send in the current Language.
 QString pttIdCallType();
 QString aniCallType();
 QString dataMessageCallType();
 // The kind a call-type text names; an empty or unknown text is a plain code.
 SpecialCallKind specialCallKind(const QString &callType);
 
-// The code column of a data message: the called ID, two ideographic spaces, string 12015
+// The code column of a data message: the called ID, two ideographic spaces, text::InformationLabel
 // ("Information：") and the message, all in the current Language.
 QString dataMessageText(const QString &calledId, const QString &message);
 // Where the message begins in that text (zero-based), behind a five-character called ID.

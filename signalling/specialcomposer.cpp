@@ -17,7 +17,7 @@ bool isSeparatorDigit(QChar c)
 
 QStringList composedCallTypeItems()
 {
-    return {LoadText(12011), aniCallType(), pttIdCallType()};
+    return {LoadText(text::SendMessage), aniCallType(), pttIdCallType()};
 }
 
 QChar admitComposerIdChar(QChar c)
@@ -49,7 +49,7 @@ bool isComposerIdComplete(const QString &id)
 
 QStringList separatorItems()
 {
-    return {LoadText(12012), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+    return {LoadText(text::NoStop), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
             QStringLiteral("D"), QStringLiteral("E"), QStringLiteral("F")};
 }
 

@@ -13,7 +13,7 @@ namespace zq {
 
 // The call types by their position in the composers' type list.
 enum class ComposedCallType { SendMessage = 0, Ani = 1, PttId = 2 };
-QStringList composedCallTypeItems();   // string 12011 "Send Message", "ANI", "PTT ID"
+QStringList composedCallTypeItems();   // text::SendMessage, "ANI", "PTT ID"
 
 constexpr int ComposerIdLength = 5;
 constexpr int ComposerMessageLength = 16;
@@ -25,10 +25,10 @@ QChar admitComposerMessageChar(QChar c);
 // A separator typed into frmSpecial's box: "A"-"F", lower case raised.
 QChar admitSeparatorChar(QChar c);
 
-// The ID check of both dialogs (message 12006): exactly five characters.
+// The ID check of both dialogs (text::IdLengthShouldBe5): exactly five characters.
 bool isComposerIdComplete(const QString &id);
 
-// The separator list: string 12012 "No Stop", then "A" to "F".
+// The separator list: text::NoStop, then "A" to "F".
 QStringList separatorItems();
 // The digit a separator box's text puts between the two IDs of an ANI code: the text itself when
 // it is one of "A"-"F", nothing for "No Stop" and for any other text, which no code may carry.

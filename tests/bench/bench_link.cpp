@@ -35,7 +35,7 @@ double transferNs(int mode)
     test::ScriptedMessageBoxes boxes;
     QElapsedTimer clock;
     qint64 completedNs = -1;
-    const QString completed = LoadText(mode == 0 ? 1332 : 1333);
+    const QString completed = LoadText(mode == 0 ? text::ReadingCompleted : text::WritingCompleted);
     boxes.onShow = [&](const MessageRequest &r) {
         if (r.text == completed)
             completedNs = clock.nsecsElapsed();

@@ -653,7 +653,7 @@ private slots:
             channelListForm()->TxtChannel_Validate(1, ColRxFreq, formatFreq(Band.rxMin));
             w.MainBar_ToolClick(QStringLiteral("miOpen"));
             QCOMPARE(boxes.shown.size(), 1);
-            QCOMPARE(boxes.shown[0].text, LoadText(1320));
+            QCOMPARE(boxes.shown[0].text, LoadText(text::SaveChangesFirst));
             QCOMPARE(files.asked.size(), 1);   // the question was cancelled
         }
         plugins().channelList.reset();

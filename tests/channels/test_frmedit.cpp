@@ -125,11 +125,11 @@ void click(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-QStringList texts(std::initializer_list<int> ids)
+QStringList texts(std::initializer_list<text::Id> ids, int language)
 {
     QStringList out;
-    for (int id : ids)
-        out.append(textById(id));
+    for (text::Id id : ids)
+        out.append(textIn(id, language));
     return out;
 }
 
@@ -189,8 +189,10 @@ private slots:
                            "QT/DQT Deconde", "QT/DQT Encode", "Opt.Signal", "Squelch Mode", "DTMF PTT ID",
                            "5Tone PTT ID", "Scrambler Switch", "Busy Channel Lock-out"};
         QTest::newRow("Chinese") << 1
-            << (texts({2626, 2629, 2349, 2357, 2417, 2631, 2627, 2630, 2125, 2532}) + QStringList{"DTMF PTT ID", "5Tone PTT ID"}
-                + texts({2533, 2534}));
+            << (texts({text::RxFrequency, text::TxFrequency, text::ChannelName, text::Step, text::ChannelInterval,
+                       text::TxPower, text::QtDqtDecode, text::QtDqtEncode, text::OptSignal, text::SquelchMode}, 1)
+                + QStringList{"DTMF PTT ID", "5Tone PTT ID"}
+                + texts({text::ScramblerSwitch, text::BusyChannelLockout}, 1));
     }
     void face()
     {
@@ -198,21 +200,21 @@ private slots:
         QFETCH(QStringList, labels);
         Language = quint8(language);
         ToneList = GetToneList();
-        const int o = 1000 * language;
         Opened e(Row, false);
         frmEdit &d = *e.d;
-        QCOMPARE(d.windowTitle(), textById(1624 + o));
+        QCOMPARE(d.windowTitle(), textIn(text::ChannelEdit, language));
         QCOMPARE(d.size(), QSize(544, 462));
         QVERIFY(!(d.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         for (int i = 0; i < 14; ++i)
             QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i))->text(), labels[i]);
-        const QStringList checks = texts({1535 + o, 1536 + o, 1537 + o, 1538 + o, 1539 + o});
+        const QStringList checks =
+            texts({text::TxOff, text::Compander, text::ScanSkip, text::Reverse, text::TalkAround}, language);
         for (int i = 0; i < 5; ++i)
             QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("Check1_%1").arg(i))->text(), checks[i]);
         if (language == 0)
             QCOMPARE(d.Check1[3]->text(), QStringLiteral("Reverse "));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdOK"))->text(), textById(1093 + o));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textById(1094 + o));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdOK"))->text(), textIn(text::Ok, language));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textIn(text::Cancel, language));
         QCOMPARE(d.CmdOK->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(d.CmdOK->font().pointSizeF(), 10.5);
         for (const char *name : {"txtRXFreq", "txtTxFreq", "txtAlias", "Frame2", "Frame3"})
@@ -222,15 +224,15 @@ private slots:
         QCOMPARE(d.Combo1[6]->size(), QSize(185, 20));
 
         QCOMPARE(e.items(1), (QStringList{"25K", "20K", "12.5K"}));
-        QCOMPARE(e.items(2), texts({1147 + o, 1399 + o, 1148 + o}));
-        QCOMPARE(e.items(5), (texts({1877 + o}) + QStringList{"DTMF", "2Tone", "5Tone"}));
+        QCOMPARE(e.items(2), texts({text::High, text::Mid, text::Low}, language));
+        QCOMPARE(e.items(5), (texts({text::SignallingOff}, language) + QStringList{"DTMF", "2Tone", "5Tone"}));
         for (int i : {7, 8})
-            QCOMPARE(e.items(i), texts({1150 + o, 1482 + o, 1483 + o, 1484 + o}));
-        QCOMPARE(e.items(9), texts({1150 + o, 1149 + o}));
-        QCOMPARE(e.items(10), (texts({1150 + o}) + QStringList{"Repeater", "Busy"}));
+            QCOMPARE(e.items(i), texts({text::Off, text::Begin, text::End, text::BeginEnd}, language));
+        QCOMPARE(e.items(9), texts({text::Off, text::On}, language));
+        QCOMPARE(e.items(10), (texts({text::Off}, language) + QStringList{"Repeater", "Busy"}));
         for (int i : {3, 4}) {
             QCOMPARE(e.combo(i)->count(), ToneCount);
-            QCOMPARE(e.combo(i)->itemText(0), textById(1137 + o));
+            QCOMPARE(e.combo(i)->itemText(0), textIn(text::None, language));
             QVERIFY(e.combo(i)->isEditable());
         }
     }
@@ -427,7 +429,7 @@ private slots:
         QTest::keyClick(e.d->txtRXFreq, Qt::Key_Return);
         QCOMPARE(e.d->txtTxFreq->text(), QStringLiteral("145.99750"));
         QCOMPARE(e.boxes.shown.size(), 1);
-        QCOMPARE(e.boxes.shown[0].text, LoadText(1654));
+        QCOMPARE(e.boxes.shown[0].text, LoadText(text::FrequencyOutOfRange));
         QCOMPARE(e.text(0), QStringLiteral("2.5K"));
     }
 
@@ -515,7 +517,7 @@ private slots:
         QTest::keyClicks(e.d->txtRXFreq, QStringLiteral("350"));
         e.leave(e.d->txtRXFreq);
         QCOMPARE(e.boxes.shown.size(), 1);
-        QCOMPARE(e.boxes.shown[0].title, LoadText(1655));
+        QCOMPARE(e.boxes.shown[0].title, LoadText(text::Caution));
         QCOMPARE(e.d->txtRXFreq->text(), QStringLiteral("489.99500"));
     }
 
@@ -708,9 +710,8 @@ private slots:
         QFETCH(int, language);
         Language = quint8(language);
         ToneList = GetToneList();
-        const int o = 1000 * language;
-        const QString carrier = textById(1139 + o);
-        const QString opt = textById(1125 + o);
+        const QString carrier = textIn(text::Carrier, language);
+        const QString opt = textIn(text::OptSignal, language);
         ChannelRecord(RadioData, Row).setToneType(Kind::Rx, ToneType::None);
         ChannelRecord(RadioData, Row).setOptSignal(0);
         Opened e(Row);
@@ -733,7 +734,7 @@ private slots:
         QCOMPARE(e.text(6), e.items(6)[3]);
         QCOMPARE(e.text(11), QStringLiteral("M4"));
 
-        e.choose(5, textById(1877 + o));
+        e.choose(5, textIn(text::SignallingOff, language));
         QCOMPARE(e.items(6), (QStringList{carrier, tone}));
         QCOMPARE(e.text(6), tone);
         QVERIFY(!e.codeListShown());
@@ -796,7 +797,7 @@ private slots:
         e.leave(d.txtTxFreq);
         QCOMPARE(d.txtTxFreq->text(), QStringLiteral("173.99750"));
         QCOMPARE(e.boxes.shown.size(), 1);
-        QCOMPARE(e.boxes.shown[0].text, LoadText(1654));
+        QCOMPARE(e.boxes.shown[0].text, LoadText(text::FrequencyOutOfRange));
         e.ok();
         QCOMPARE(recordBytes(Row, 5, 3).toHex(), QByteArray("239975"));
     }

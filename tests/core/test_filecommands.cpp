@@ -317,7 +317,7 @@ private slots:
         if (edited) {
             QVERIFY(!boxes.shown.isEmpty());
             const MessageRequest &q = boxes.shown[0];
-            QCOMPARE(q.text, LoadText(1320));
+            QCOMPARE(q.text, LoadText(text::SaveChangesFirst));
             QCOMPARE(q.title, QString());
             QCOMPARE(q.icon, MsgIcon::Exclamation);
             QCOMPARE(q.buttons, MsgButtons::YesNoCancel);
@@ -351,7 +351,7 @@ private slots:
         QVERIFY(!IsModified());
         OpenFile();
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].text, LoadText(1320));
+        QCOMPARE(boxes.shown[0].text, LoadText(text::SaveChangesFirst));
     }
 
     void hooksMayBeUnset()
@@ -390,8 +390,8 @@ private slots:
         NewData();
         QCOMPARE(boxes.shown.size(), 1);
         const MessageRequest &q = boxes.shown[0];
-        QCOMPARE(q.text, LoadText(1322));
-        QCOMPARE(q.title, LoadText(1495));
+        QCOMPARE(q.text, LoadText(text::AllDataWillBeCleared));
+        QCOMPARE(q.title, LoadText(text::Alert));
         QCOMPARE(q.icon, MsgIcon::Exclamation);
         QCOMPARE(q.buttons, MsgButtons::OkCancel);
         QCOMPARE(q.defaultButton, 2);

@@ -185,7 +185,7 @@ private slots:
         s.run();
 
         QCOMPARE(s.events, QStringList{QStringLiteral("asked after %1 frames").arg(index + 1)});
-        QCOMPARE(s.boxes.shown[0].text, LoadText(1331));
+        QCOMPARE(s.boxes.shown[0].text, LoadText(text::CheckConnectionRetry));
         QCOMPARE(s.boxes.shown[0].title, QStringLiteral("ZQ-731"));
         QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Critical);
         QCOMPARE(s.boxes.shown[0].buttons, MsgButtons::RetryCancel);

@@ -55,13 +55,13 @@ private slots:
         QVERIFY(!HasUnsavedChanges());
         QCOMPARE(w.windowTitle(), GetCaption() + QStringLiteral(" - [Channel Information(CH. 0)]"));   // the list's part stays
         QVERIFY(GetCaption().contains(QStringLiteral("RX(300-399.995MHz)")));
-        QCOMPARE(boxes.shown.constLast().text, LoadText(1332));
+        QCOMPARE(boxes.shown.constLast().text, LoadText(text::ReadingCompleted));
 
         // The write sends the image as the channel list leaves it after its commit.
         line.radio.setMemory(QByteArray(SimulatedRadio::MemorySize, '\0'));
         boxes.answer(MsgAnswer::Ok);
         w.MainBar_ToolClick(QStringLiteral("miWrite"));
-        QCOMPARE(boxes.shown.constLast().text, LoadText(1333));
+        QCOMPARE(boxes.shown.constLast().text, LoadText(text::WritingCompleted));
         QByteArray written(0x100, '\0');
         written += RadioData.toByteArray().mid(0x100);
         QCOMPARE(line.radio.memory(), written);
@@ -105,11 +105,11 @@ private slots:
         boxes.answer(MsgAnswer::Ok);
         w.MainBar_ToolClick(QStringLiteral("miRead"));
         const QList<MessageRequest> shown = boxes.shown.mid(before);
-        QCOMPARE(shown.size(), 3);   // the confirmation, the system's error, string 1883
+        QCOMPARE(shown.size(), 3);   // the confirmation, the system's error, text::CannotOpenPort
         QCOMPARE(shown[1].text, QStringLiteral("COM1 (%1/no-such-port): No such file or directory").arg(line.settings.path()));
         QCOMPARE(shown[1].icon, MsgIcon::Exclamation);
         QCOMPARE(shown[1].title, QStringLiteral("ZQ-731"));
-        QCOMPARE(shown[2].text, LoadText(1883));
+        QCOMPARE(shown[2].text, LoadText(text::CannotOpenPort));
         QVERIFY(line.radio.frames().isEmpty());
     }
 };

@@ -85,8 +85,8 @@ private slots:
     {
         Fixture f({3, 12, 20}, 5);
         frmComPort d;
-        QCOMPARE(d.windowTitle(), LoadText(1248));
-        QCOMPARE(d.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), LoadText(1248));
+        QCOMPARE(d.windowTitle(), LoadText(text::CommunicationPort));
+        QCOMPARE(d.findChild<QGroupBox *>(QStringLiteral("Frame1"))->title(), LoadText(text::CommunicationPort));
         QCOMPARE(enabledPorts(d), (QList<int>{3, 12, 20}));
         QCOMPARE(f.probed.size(), 20);   // each port once
         for (int i = 0; i < 20; ++i) {
@@ -95,8 +95,8 @@ private slots:
         }
         // The current port is selected although it cannot be opened.
         QVERIFY(d.option(4)->isChecked());
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1_0"))->text(), LoadText(1093));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1_1"))->text(), LoadText(1094));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1_0"))->text(), LoadText(text::Ok));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1_1"))->text(), LoadText(text::Cancel));
     }
 
     // Below the frame the dialog says why no port opens, in the chosen language, within the

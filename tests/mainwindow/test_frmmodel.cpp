@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(d.windowTitle(), title);
         QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label1_0"))->text(), model);
         QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label1_1"))->text(), band);
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), LoadText(1093));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command2"))->text(), LoadText(1094));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), LoadText(text::Ok));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("Command2"))->text(), LoadText(text::Cancel));
         QCOMPARE(bandList(d)->itemText(0), QStringLiteral("RX(26-45.9950MHz) TX(26-45.9950MHz)"));
     }
 

@@ -191,11 +191,11 @@ private slots:
         QCOMPARE(int(RadioData.at(addr::ModelMirror)), code);
         QCOMPARE(Band.txMin, bandLimits(quint8(code)).txMin);
         QCOMPARE(w.windowTitle(), GetCaption());
-        QCOMPARE(ToneList[0], LoadText(1137));
+        QCOMPARE(ToneList[0], LoadText(text::None));
         QCOMPARE(w.mainBar()->menu(QStringLiteral("miFile"))->title(),
                  lang ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
         QCOMPARE(checked(w, "miLanguage", "miChinese"), lang == 1);
-        QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), LoadText(1602));
+        QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), LoadText(text::ChInformation));
     }
 
     void shutDownWritesModelAndLanguage()
@@ -321,21 +321,21 @@ private slots:
     void radioTransfers_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<int>("question");
+        QTest::addColumn<text::Id>("question");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("started");
         QTest::addColumn<int>("mode");
-        QTest::newRow("read, port fails") << "miRead" << 1881 << true << false << 0;
-        QTest::newRow("read, runs") << "miRead" << 1881 << true << true << 0;
-        QTest::newRow("read, cancelled") << "miRead" << 1881 << false << true << 7;
-        QTest::newRow("write, port fails") << "miWrite" << 1880 << true << false << 1;
-        QTest::newRow("write, runs") << "miWrite" << 1880 << true << true << 1;
-        QTest::newRow("write, cancelled") << "miWrite" << 1880 << false << true << 7;
+        QTest::newRow("read, port fails") << "miRead" << text::AboutToRead << true << false << 0;
+        QTest::newRow("read, runs") << "miRead" << text::AboutToRead << true << true << 0;
+        QTest::newRow("read, cancelled") << "miRead" << text::AboutToRead << false << true << 7;
+        QTest::newRow("write, port fails") << "miWrite" << text::AboutToWrite << true << false << 1;
+        QTest::newRow("write, runs") << "miWrite" << text::AboutToWrite << true << true << 1;
+        QTest::newRow("write, cancelled") << "miWrite" << text::AboutToWrite << false << true << 7;
     }
     void radioTransfers()
     {
         QFETCH(QString, key);
-        QFETCH(int, question);
+        QFETCH(text::Id, question);
         QFETCH(bool, confirm);
         QFETCH(bool, started);
         QFETCH(int, mode);
@@ -354,7 +354,7 @@ private slots:
 
         QVERIFY(!f.boxes.shown.isEmpty());
         const MessageRequest &ask = f.boxes.shown[0];
-        QCOMPARE(ask.text, LoadText(question) + QLatin1Char('\n') + LoadText(1882));
+        QCOMPARE(ask.text, LoadText(question) + QLatin1Char('\n') + LoadText(text::WishToContinue));
         QCOMPARE(ask.title, QStringLiteral("ZQ-731"));
         QCOMPARE(ask.icon, MsgIcon::Question);
         QCOMPARE(ask.buttons, MsgButtons::OkCancel);
@@ -371,7 +371,7 @@ private slots:
             QCOMPARE(f.boxes.shown.size(), 1);
         } else {
             QCOMPARE(f.boxes.shown.size(), 2);
-            QCOMPARE(f.boxes.shown[1].text, LoadText(1883));
+            QCOMPARE(f.boxes.shown[1].text, LoadText(text::CannotOpenPort));
             QCOMPARE(f.boxes.shown[1].title, QString());
             QCOMPARE(f.boxes.shown[1].icon, MsgIcon::Critical);
             QCOMPARE(f.boxes.shown[1].buttons, MsgButtons::Ok);
@@ -434,8 +434,8 @@ private slots:
         w.MainBar_ToolClick(QStringLiteral("miIni"));
         QCOMPARE(f.boxes.shown.size(), 1);
         const MessageRequest &ask = f.boxes.shown[0];
-        QCOMPARE(ask.text, LoadText(1322));
-        QCOMPARE(ask.title, LoadText(1495));
+        QCOMPARE(ask.text, LoadText(text::AllDataWillBeCleared));
+        QCOMPARE(ask.title, LoadText(text::Alert));
         QCOMPARE(ask.icon, MsgIcon::Exclamation);
         QCOMPARE(ask.buttons, MsgButtons::OkCancel);
         QCOMPARE(ask.defaultButton, 2);
@@ -578,8 +578,8 @@ private slots:
             QCOMPARE(w.mainBar()->menu(QStringLiteral("miFile"))->title(), QStringLiteral("文件(&F)"));
             QVERIFY(checked(w, "miLanguage", "miChinese"));
             QVERIFY(!checked(w, "miLanguage", "miEnglish"));
-            QCOMPARE(ToneList[0], textById(2137));
-            QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), textById(2602));
+            QCOMPARE(ToneList[0], textIn(text::None, 1));
+            QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), textIn(text::ChInformation, 1));
 
             // The language in force again: nothing is committed, nothing reloaded.
             QAction *chinese = w.mainBar()->tool(QStringLiteral("miLanguage"), QStringLiteral("miChinese"));
@@ -639,13 +639,13 @@ private slots:
         QTest::addColumn<int>("child");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("chinese");
-        QTest::newRow("Item1") << 0 << textById(1602) << textById(2602);
-        QTest::newRow("Item2") << 1 << textById(1528) << textById(2528);
+        QTest::newRow("Item1") << 0 << textIn(text::ChInformation, 0) << textIn(text::ChInformation, 1);
+        QTest::newRow("Item2") << 1 << textIn(text::FunctionSetup, 0) << textIn(text::FunctionSetup, 1);
         QTest::newRow("Item3") << 2 << "DTMF" << "DTMF";
         QTest::newRow("Item4") << 3 << "2Tone" << "2Tone";
         QTest::newRow("Item5") << 4 << "5Tone" << "5Tone";
-        QTest::newRow("Item6") << 5 << textById(1529) << textById(2529);
-        QTest::newRow("Item8") << 6 << textById(1531) << textById(2531);
+        QTest::newRow("Item6") << 5 << textIn(text::ScanInformation, 0) << textIn(text::ScanInformation, 1);
+        QTest::newRow("Item8") << 6 << textIn(text::CommunicationNote, 0) << textIn(text::CommunicationNote, 1);
         QTest::newRow("Root") << -1 << "ZQ-731" << "ZQ-731";
     }
     void treeTexts()
@@ -757,7 +757,7 @@ private slots:
 
         QCOMPARE(f.boxes.shown.size(), asked ? 1 : 0);
         if (asked) {
-            QCOMPARE(f.boxes.shown[0].text, LoadText(1320));
+            QCOMPARE(f.boxes.shown[0].text, LoadText(text::SaveChangesFirst));
             QCOMPARE(f.boxes.shown[0].buttons, MsgButtons::YesNoCancel);
             QCOMPARE(f.boxes.shown[0].icon, MsgIcon::Exclamation);
             QCOMPARE(f.boxes.shown[0].defaultButton, 1);
@@ -868,7 +868,7 @@ private slots:
         QCOMPARE(lines[0], firstLine);
         QCOMPARE(lines[2], QString());
         QCOMPARE(lines[3], QStringLiteral("2016-09-21"));
-        QCOMPARE(button, LoadText(1156));
+        QCOMPARE(button, LoadText(text::OkAccessKey));
     }
 
     void tiling()

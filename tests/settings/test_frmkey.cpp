@@ -136,8 +136,8 @@ private slots:
         for (int k = 4; k <= 9; ++k)
             QCOMPARE(d.Check1(k)->parentWidget(), static_cast<QWidget *>(d.frame3));
         QCOMPARE(d.Check1(10)->parentWidget(), static_cast<QWidget *>(d.Frame1));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdOK"))->text(), textById(1093 + 1000 * language));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textById(1094 + 1000 * language));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdOK"))->text(), textIn(text::Ok, language));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textIn(text::Cancel, language));
     }
 
     void sizableWindowWithMinimiseAndMaximise()

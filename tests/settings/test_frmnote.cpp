@@ -129,10 +129,10 @@ private slots:
         QVERIFY(open());
 
         QCOMPARE(form->windowTitle(), title);
-        QCOMPARE(form->CmdOK->text(), LoadText(1093));
-        QCOMPARE(form->CmdIn->text(), LoadText(12023));
-        QCOMPARE(form->CmdOut->text(), LoadText(12024));
-        QCOMPARE(form->cell(0, 0), LoadText(1846));
+        QCOMPARE(form->CmdOK->text(), LoadText(text::Ok));
+        QCOMPARE(form->CmdIn->text(), LoadText(text::Import));
+        QCOMPARE(form->CmdOut->text(), LoadText(text::Export));
+        QCOMPARE(form->cell(0, 0), LoadText(text::Number));
         QCOMPARE(form->cell(0, 1), QStringLiteral("CALL ID"));
         QCOMPARE(form->cell(0, 2), nameHeader);
         QCOMPARE(grid()->rowCount(), 128);

@@ -101,7 +101,7 @@ private slots:
         test::TempSettings settings;
         Opened e;
         frmOption &d = *e.d;
-        QCOMPARE(d.windowTitle(), textById(1528));
+        QCOMPARE(d.windowTitle(), textIn(text::FunctionSetup, 0));
         QVERIFY(d.Text1->text().isEmpty());
         const QStringList shown{e.text(0), e.text(1), e.text(2), e.text(3), e.text(4), e.text(5), e.text(6), e.text(7),
                                 e.text(8), e.text(9), e.text(10), e.text(11), e.text(12), e.text(13), e.text(14)};
@@ -127,21 +127,25 @@ private slots:
     {
         QFETCH(int, language);
         Language = quint8(language);
-        const int o = 1000 * language;
         Opened e(false);
         frmOption &d = *e.d;
-        const int labels[16] = {1540, 1541, 1542, 1543, 1544, 1545, 1546, 1547, 1548, 1549, 1550, 1551, 1552, 1553, 1554, 12027};
+        const text::Id labels[16] = {text::StartingDisplay, text::DisplayMode, text::VfoMr, text::MrChannel,
+                                     text::SquelchLevel, text::FrequencyScan, text::BacklightBrightness,
+                                     text::TbstFrequency, text::TimeOutTimer, text::AutoPowerOff,
+                                     text::VoicePrompt, text::SqlKeyFunction, text::TailEliminatorType,
+                                     text::ChooseTxPower, text::StartingPassword, text::BacklightLampAndKeys};
         for (int i = 0; i < 16; ++i)
-            QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i))->text(), textById(labels[i] + o));
-        QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("Check1_3"))->text(), textById(1558 + o));
-        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textById(1094 + o));
-        QCOMPARE(items(e.combo(0)), (QStringList{textById(1155 + o), textById(1352 + o), textById(1559 + o)}));
+            QCOMPARE(d.findChild<QLabel *>(QStringLiteral("Label1_%1").arg(i))->text(), textIn(labels[i], language));
+        QCOMPARE(d.findChild<QCheckBox *>(QStringLiteral("Check1_3"))->text(), textIn(text::UseStartingPassword, language));
+        QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), textIn(text::Cancel, language));
+        QCOMPARE(items(e.combo(0)), (QStringList{textIn(text::Frequency, language), textIn(text::Channel, language),
+                                                 textIn(text::Name, language)}));
         QCOMPARE(items(e.combo(7)).size(), 31);
-        QCOMPARE(items(e.combo(7)).at(30), QStringLiteral("30") + textById(1841 + o));
-        QCOMPARE(items(e.combo(8)), (QStringList{textById(1150 + o), "30" + textById(1841 + o), "1" + textById(1394 + o),
-                                                 "2" + textById(1394 + o)}));
-        QCOMPARE(items(e.combo(11)).at(2), QStringLiteral("180") + textById(1564 + o));
-        QCOMPARE(items(e.combo(14)).at(25), QStringLiteral("25 ") + textById(1387 + o));
+        QCOMPARE(items(e.combo(7)).at(30), QStringLiteral("30") + textIn(text::Minutes, language));
+        QCOMPARE(items(e.combo(8)), (QStringList{textIn(text::Off, language), "30" + textIn(text::Minutes, language),
+                                                 "1" + textIn(text::Hours, language), "2" + textIn(text::Hours, language)}));
+        QCOMPARE(items(e.combo(11)).at(2), QStringLiteral("180") + textIn(text::Degree, language));
+        QCOMPARE(items(e.combo(14)).at(25), QStringLiteral("25 ") + textIn(text::Seconds, language));
         QCOMPARE(items(e.combo(14)).size(), 26);
         QCOMPARE(items(e.combo(4)), (QStringList{"TO", "CO", "SE"}));
         QCOMPARE(items(e.combo(12)).at(1), QStringLiteral("25W(VHF)   25W(UHF)"));

@@ -225,10 +225,10 @@ private slots:
     {
         Language = 1;
         frmSC d(nullptr);
-        QCOMPARE(d.windowTitle(), textById(2529));
-        QCOMPARE(d.Label1[3]->text(), textById(2734) + QLatin1Char('1'));
-        QCOMPARE(d.Combo1[1]->itemText(3), textById(2734) + QStringLiteral("1+") + textById(2734) + QLatin1Char('2'));
-        QCOMPARE(d.CmdCannel->text(), textById(2094));
+        QCOMPARE(d.windowTitle(), textIn(text::ScanInformation, 1));
+        QCOMPARE(d.Label1[3]->text(), textIn(text::PriorityChannel, 1) + QLatin1Char('1'));
+        QCOMPARE(d.Combo1[1]->itemText(3), textIn(text::PriorityChannel, 1) + QStringLiteral("1+") + textIn(text::PriorityChannel, 1) + QLatin1Char('2'));
+        QCOMPARE(d.CmdCannel->text(), textIn(text::Cancel, 1));
     }
 };
 

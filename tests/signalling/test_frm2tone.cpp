@@ -337,15 +337,15 @@ private slots:
         Shown s(false);
         frm2Tone &d = *s.dlg;
         QCOMPARE(d.windowTitle(), QStringLiteral("2 Tone"));
-        QCOMPARE(d.SSTab1->tabText(0), textById(2124));
-        QCOMPARE(d.Label1[0]->text(), textById(2660));
-        QCOMPARE(d.Label1[10]->text(), QStringLiteral("D") + textById(2667));
-        QCOMPARE(d.Check1->text(), textById(2490));
-        QCOMPARE(d.Combo1[6]->itemText(2), textById(2876));
+        QCOMPARE(d.SSTab1->tabText(0), textIn(text::EncodeShort, 1));
+        QCOMPARE(d.Label1[0]->text(), textIn(text::FirstToneDuration, 1));
+        QCOMPARE(d.Label1[10]->text(), QStringLiteral("D") + textIn(text::ToneFrequency, 1));
+        QCOMPARE(d.Check1->text(), textIn(text::SideTone, 1));
+        QCOMPARE(d.Combo1[6]->itemText(2), textIn(text::BeepToneAndRespond, 1));
         QCOMPARE(d.Combo1[5]->itemText(12), QStringLiteral("Long A"));
-        QCOMPARE(cornerText(d.MSHFlexGrid1), textById(2846));
-        QCOMPARE(d.MSHFlexGrid1->horizontalHeaderItem(2)->text(), textById(2559));
-        QCOMPARE(d.CmdCannel->text(), textById(2094));
+        QCOMPARE(cornerText(d.MSHFlexGrid1), textIn(text::Number, 1));
+        QCOMPARE(d.MSHFlexGrid1->horizontalHeaderItem(2)->text(), textIn(text::Name, 1));
+        QCOMPARE(d.CmdCannel->text(), textIn(text::Cancel, 1));
         Language = 0;
     }
 

@@ -95,7 +95,7 @@ struct Opened {
     {
         int n = 0;
         for (const MessageRequest &r : boxes.shown)
-            n += r.text == LoadText(12006) && r.title == LoadText(1655) && r.icon == MsgIcon::Exclamation;
+            n += r.text == LoadText(text::IdLengthShouldBe5) && r.title == LoadText(text::Caution) && r.icon == MsgIcon::Exclamation;
         return n;
     }
 };
@@ -219,7 +219,8 @@ private slots:
                                                            .arg(shown.width()).arg(shown.height()).arg(label.width()).arg(label.height())));
         }
         QStringList expected;
-        for (int id : {1846, 1583, 1584, 1585, 1586, 1559})
+        for (text::Id id : {text::Number, text::SpecialCall, text::EncodeId, text::EncodeStandard, text::EncodeToneTime,
+                            text::Name})
             expected << LoadText(id);
         QCOMPARE(texts, expected);
     }

@@ -128,9 +128,9 @@ private slots:
         QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label1_30"))->text(), QStringLiteral("M16"));
         QCOMPARE(dlg.findChild<QLabel *>(QStringLiteral("Label1_31"))->text(), hint);
         QCOMPARE(dlg.findChild<QGroupBox *>(QStringLiteral("Frame2"))->title(), frame);
-        QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), LoadText(1583));
-        QCOMPARE(dlg.findChild<QCheckBox *>(QStringLiteral("Check1"))->text(), LoadText(1490));
-        QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), LoadText(1094));
+        QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("Command1"))->text(), LoadText(text::SpecialCall));
+        QCOMPARE(dlg.findChild<QCheckBox *>(QStringLiteral("Check1"))->text(), LoadText(text::SideTone));
+        QCOMPARE(dlg.findChild<QPushButton *>(QStringLiteral("CmdCannel"))->text(), LoadText(text::Cancel));
         QCOMPARE(dlg.findChild<QComboBox *>(QStringLiteral("Combo1_0"))->itemText(0), firstAni);
         QCOMPARE(dlg.findChild<QComboBox *>(QStringLiteral("Combo1_3"))->itemText(4), QStringLiteral("*"));
         QVERIFY(!dlg.findChild<QComboBox *>(QStringLiteral("Combo1_2")));

@@ -39,7 +39,7 @@ inline QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// A file refused as the file readers refuse one: string 1319 with the critical icon, an OK button
+// A file refused as the file readers refuse one: text::IncorrectFileType with the critical icon, an OK button
 // and `title`; an empty title means that nothing was shown.
 inline void verifyRefusal(const ScriptedMessageBoxes &boxes, const QString &title)
 {
@@ -48,7 +48,7 @@ inline void verifyRefusal(const ScriptedMessageBoxes &boxes, const QString &titl
         return;
     }
     QCOMPARE(boxes.shown.size(), 1);
-    QCOMPARE(boxes.shown[0].text, LoadText(1319));
+    QCOMPARE(boxes.shown[0].text, LoadText(text::IncorrectFileType));
     QCOMPARE(boxes.shown[0].title, title);
     QCOMPARE(boxes.shown[0].icon, MsgIcon::Critical);
     QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
@@ -82,7 +82,7 @@ inline UnreadFile makeUnreadFile(const QString &folder, const QString &kind)
     }
     if (kind == u"fifo") {
         ::mkfifo(QFile::encodeName(path).constData(), 0600);
-        return {path, LoadText(20102)};
+        return {path, LoadText(text::NotAPlainFile)};
     }
     writeFile(path, kind == u"unreadable" ? QByteArray("KDVMBA") : QByteArray());
     if (kind == u"unreadable") {
@@ -91,7 +91,7 @@ inline UnreadFile makeUnreadFile(const QString &folder, const QString &kind)
     }
     if (kind == u"empty zh")
         Language = 1;
-    return {path, LoadText(20101)};
+    return {path, LoadText(text::FileIsEmpty)};
 }
 
 // What the file readers show for a file they could not read: "<path>: <why>" with the critical
