@@ -81,8 +81,8 @@ W *control(QWidget *parent, const QString &name, const QRect &place)
 }
 
 // --- Fitting a form to its texts and to the screen --------------------------------------------
-// Both run whenever a dialog of the application is shown, once fitEveryDialogWhenShown() has run
-// (the main window and every SettingsDialog run it).
+// Both run whenever one of the application's own dialogs (not Qt's message boxes or file dialogs)
+// is shown, once fitEveryDialogWhenShown() has run (the main window and every SettingsDialog run it).
 void fitEveryDialogWhenShown();
 
 // A label, button, check box or drop-down list placed by hand whose text is wider than it grows

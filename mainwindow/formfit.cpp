@@ -163,8 +163,10 @@ class DialogFitter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The application's own forms only: Qt's message boxes and file dialogs lay themselves out.
         if (event->type() == QEvent::Show && watched->isWidgetType())
-            if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && dialog->isWindow()) {
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog && dialog->isWindow() && QLatin1String(dialog->metaObject()->className()).startsWith(QLatin1String("zq::"))) {
                 fitControlsToTexts(dialog);
                 fitOnScreen(dialog);
             }
