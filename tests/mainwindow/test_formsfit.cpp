@@ -72,6 +72,29 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut, the first: %2").arg(cut.size()).arg(cut.value(0))));
     }
 
+    // The larger of the average character's width and height ratios to 6 x 13 pixels, whole
+    // pixels each, never below the design font's.
+    void pixelsPerTwipFollowsTheFont_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("Liberation Sans 8: 6 x 12, as drawn") << "Liberation Sans" << 8.0 << 1.0;
+        QTest::newRow("Liberation Sans 6: smaller, still as drawn") << "Liberation Sans" << 6.0 << 1.0;
+        QTest::newRow("DejaVu Sans 9: 7 x 14, by the width") << "DejaVu Sans" << 9.0 << 7.0 / 6;
+        QTest::newRow("DejaVu Sans 11: 9 x 17, by the width") << "DejaVu Sans" << 11.0 << 9.0 / 6;
+        QTest::newRow("WenQuanYi Micro Hei 11: 8 x 18, by the height") << "WenQuanYi Micro Hei" << 11.0 << 18.0 / 13;
+    }
+    void pixelsPerTwipFollowsTheFont()
+    {
+        QFETCH(QString, family);
+        QFETCH(qreal, points);
+        QFETCH(double, scale);
+        test::AppFont font(family, points);
+        QCOMPARE(pixelsPerTwip(), scale / 15);
+        QCOMPARE(twips(1500), qRound(1500 * scale / 15));
+    }
+
     // At a font no larger than the one the forms were drawn for, 15 twips make one pixel.
     void theDesignFontKeepsTheDrawnSizes_data()
     {
