@@ -162,6 +162,7 @@ void filterTextBox(QLineEdit *box, CharAdmit admit, int maxLength)
 SettingsDialog::SettingsDialog(QWidget *owner) : QDialog(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    fitEveryDialogWhenShown();
 }
 
 void SettingsDialog::watch(QWidget *control)

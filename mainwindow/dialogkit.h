@@ -80,6 +80,19 @@ W *control(QWidget *parent, const QString &name, const QRect &place)
     return w;
 }
 
+// --- Fitting a form to its texts and to the screen --------------------------------------------
+// Both run whenever one of the application's own dialogs (not Qt's message boxes or file dialogs)
+// is shown, once fitEveryDialogWhenShown() has run (the main window and every SettingsDialog run it).
+void fitEveryDialogWhenShown();
+
+// A label, button, check box or drop-down list placed by hand whose text is wider than it grows
+// to its text as far as it can without covering a control beside it or leaving its frame: to the
+// right, or to the left for a right-aligned label, or to both sides for a centred one.
+void fitControlsToTexts(QWidget *form);
+// A window larger than its screen's available area (with its frame) opens at that size, its
+// contents at their own size in a scroll area; a window that fits is left as it is.
+void fitOnScreen(QWidget *window);
+
 // --- The dialog ----------------------------------------------------------------------------------
 
 class SettingsDialog : public QDialog {

@@ -8,6 +8,7 @@
 #include "core/seams.h"
 #include "core/strings.h"
 #include "core/tones.h"
+#include "dialogkit.h"
 #include "frmabout.h"
 #include "frmcomport.h"
 #include "frmmodel.h"
@@ -195,6 +196,7 @@ QStringList MDIForm1::commandKeys()
 MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(this)), m_bar(new MainBar(this))
 {
     setObjectName(QStringLiteral("MDIForm1"));
+    fitEveryDialogWhenShown();
     m_mdi->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(m_mdi);
     m_mdi->viewport()->installEventFilter(this);   // to watch the child windows as they come

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins libgl-dev
   clang libclang-rt-dev      # fuzzing and the sanitizer runtime, of the release's default clang
   fonts-wqy-microhei         # a CJK font, so that the Chinese texts render
+  fonts-dejavu-core fonts-liberation2   # the desktop fonts the forms are measured with in the tests
   qt6-translations-l10n      # Qt's own Chinese texts: standard buttons, file dialogs
   xauth xvfb                 # lets the application start on a machine without a display
   desktop-file-utils         # checks the installed desktop entry (the test "install")

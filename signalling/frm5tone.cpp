@@ -33,7 +33,7 @@ namespace zq {
 namespace {
 
 // Sizes in twips.
-constexpr int FormWidth = 12450;
+constexpr int FormWidth = 12900;
 constexpr int FormHeight = 9300;
 constexpr int RowPitch = 380;
 constexpr int BoxHeight = 315;
@@ -41,9 +41,9 @@ constexpr int ButtonHeight = 360;
 constexpr int LabelWidth = 2400;
 constexpr int SettingsLeft = 120;
 constexpr int SettingsBoxLeft = 2550;
-constexpr int SettingsBoxWidth = 1500;
+constexpr int SettingsBoxWidth = 1950;   // wide enough for "Beep Tone & Respond"
 constexpr int SettingsTop = 200;
-constexpr int MiddleLeft = 4200;
+constexpr int MiddleLeft = 4650;
 constexpr int MiddleWidth = 5400;
 constexpr int Frame1Height = 2800;
 constexpr int Frame2Top = 700;
@@ -56,7 +56,7 @@ constexpr int GridTop = 5250;
 constexpr int GridWidth = 9500;
 constexpr int GridHeight = 3350;
 constexpr int ButtonTop = 8750;
-constexpr int CardLeft = 9800;
+constexpr int CardLeft = 10250;
 constexpr int CardWidth = 2500;
 constexpr int CardHeight = 8400;
 constexpr int OkWidth = 1150;

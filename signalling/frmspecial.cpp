@@ -199,9 +199,11 @@ bool frmSpecial::write()
 frmSpecial1::frmSpecial1(SpecialCallTarget &target, QWidget *owner)
     : SpecialComposer(target, owner, QStringLiteral("frmSpecial1"), false)
 {
-    Label1->setGeometry(twipsRect(LabelLeft, 300, LabelWidth, RowHeight));
+    // The caption is wider than the other labels; the group numbers need less than a field.
+    constexpr int GroupLabelWidth = 2280, GroupLeft = LabelLeft + GroupLabelWidth + 60;
+    Label1->setGeometry(twipsRect(LabelLeft, 300, GroupLabelWidth, RowHeight));
     Label1->setText(LoadText(text::ChooseEncodingGroup));
-    Combo3 = control<QComboBox>(frame, "Combo3", twipsRect(FieldLeft, 260, FieldWidth, RowHeight));
+    Combo3 = control<QComboBox>(frame, "Combo3", twipsRect(GroupLeft, 260, FieldLeft + FieldWidth - GroupLeft, RowHeight));
     QStringList entries;
     for (int i = 0; i < SpecialCallGridRows; ++i)
         entries << QString::number(i);

@@ -15,6 +15,7 @@
 #include "core/strings.h"
 #include "core/tones.h"
 #include "mainwindow/mdiform1.h"
+#include "support/appfont.h"
 #include "support/scripted.h"
 
 #include <QComboBox>
@@ -61,6 +62,8 @@ public:
 class TestChannelList : public QObject {
     Q_OBJECT
 private slots:
+    // The sizes below are the forms' as drawn.
+    void initTestCase() { test::useDesignFont(); }
     void init()
     {
         test::resetChannelState();

@@ -13,6 +13,7 @@
 #include "core/tones.h"
 #include "mainwindow/mdiform1.h"
 #include "mainwindow/plugins.h"
+#include "support/appfont.h"
 #include "support/scripted.h"
 #include "../mainwindow/modal.h"
 
@@ -138,6 +139,8 @@ QStringList texts(std::initializer_list<text::Id> ids, int language)
 class TestFrmEdit : public QObject {
     Q_OBJECT
 private slots:
+    // The sizes below are the forms' as drawn.
+    void initTestCase() { test::useDesignFont(); }
     void init()
     {
         test::resetChannelState();

@@ -1,7 +1,7 @@
 // One dialog per request: a command, a tree click or the channel list's ">>" column asked for
 // twice before the event loop turns opens one dialog, so that no dialog opens inside another and
 // the outer one's OK cannot write back what it had loaded over the inner one's edit.
-#include "fakes.h"
+#include "everyform.h"
 
 #include "channels/channellist.h"
 #include "channels/frmchannel.h"
@@ -76,32 +76,8 @@ private:
 };
 
 // The whole application on a factory image, its own forms registered, no real port probed.
-struct App {
-    test::TempSettings settings;
-    test::ScriptedMessageBoxes boxes;
-    test::ScriptedFileDialogs files;
-    PortProbe previousProbe = setPortProbe([](const QString &) { return PortState{}; });
-    std::unique_ptr<MDIForm1> window;
-
-    App()
-    {
-        resetGlobals();
-        test::clearPlugins();
-        channels::install();
-        settings::install();
-        signalling::install();
-        window = std::make_unique<MDIForm1>();
-        InitFactoryChannels();
-        window->RefreshAll();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    ~App()
-    {
-        window.reset();
-        test::clearPlugins();
-        setPortProbe(previousProbe);
-    }
+struct App : test::WholeApp {
+    App() : WholeApp(0) {}
 
     frmChannel *list() { return window->findChild<frmChannel *>(); }
     QAction *tool(const QString &key) { return window->findChild<QAction *>(key); }

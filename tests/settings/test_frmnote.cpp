@@ -10,6 +10,7 @@
 #include "mainwindow/qtseams.h"
 #include "settings/frmnote.h"
 #include "settings/install.h"
+#include "support/appfont.h"
 #include "support/files.h"
 
 #include <QApplication>
@@ -88,6 +89,8 @@ class TestFrmNote : public QObject {
     }
 
 private slots:
+    // The sizes below are the forms' as drawn.
+    void initTestCase() { test::useDesignFont(); }
     void init()
     {
         store = std::make_unique<test::TempSettings>();

@@ -1,0 +1,266 @@
+#include "dialogkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace zq {
+
+namespace {
+
+QString shownText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+int widestLine(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The width `w` needs to show its text whole, or 0 when it is no text control or needs no more.
+int widthForText(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w)) {
+        if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText)
+            return 0;
+        return widestLine(label->fontMetrics(), shownText(label->text())) + w->width() - label->contentsRect().width() + 2 * label->margin();
+    }
+    if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
+        if (button->text().isEmpty())
+            return 0;
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<const QPushButton *>(button))
+            return 0;
+        const int room = button->style()->subElementRect(contents, &opt, button).width();
+        return widestLine(button->fontMetrics(), shownText(button->text())) + w->width() - room;
+    }
+    if (auto *box = qobject_cast<const QComboBox *>(w)) {
+        int widest = 0;
+        for (int i = 0; i < box->count(); ++i)
+            widest = qMax(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+        if (widest == 0)
+            return 0;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+        constexpr int TextMargins = 6;   // a line edit's or the label's own space around the text
+        return widest + TextMargins + w->width() - field.width();
+    }
+    return 0;
+}
+
+// How far `w` may grow to the left and to the right on its parent without covering a sibling
+// beside it or leaving the parent's contents.
+QPair<int, int> roomBeside(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    const QRect at = w->geometry();
+    QRect inside = parent->contentsRect();
+    if (auto *group = qobject_cast<const QGroupBox *>(parent))
+        inside = group->rect().adjusted(2, 0, -2, 0);
+    int left = at.left() - inside.left();
+    int right = inside.right() - at.right();
+    for (const QObject *o : parent->children()) {
+        auto *s = qobject_cast<const QWidget *>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        if (g.bottom() < at.top() || g.top() > at.bottom() || g == at)
+            continue;
+        if (g.left() > at.left())
+            right = qMin(right, g.left() - at.right() - 1);
+        else if (g.right() < at.right())
+            left = qMin(left, at.left() - g.right() - 1);
+    }
+    return {qMax(0, left), qMax(0, right)};
+}
+
+void growToText(QWidget *w)
+{
+    const int needed = widthForText(w);
+    if (needed <= w->width())
+        return;
+    const auto [left, right] = roomBeside(w);
+    int more = needed - w->width();
+    Qt::Alignment align = Qt::AlignLeft;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        align = label->alignment() & Qt::AlignHorizontal_Mask;
+    else if (qobject_cast<const QPushButton *>(w))
+        align = Qt::AlignHCenter;
+    QRect g = w->geometry();
+    if (align & Qt::AlignRight) {
+        g.setLeft(g.left() - qMin(more, left));
+    } else if (align & Qt::AlignHCenter) {
+        const int each = qMin((more + 1) / 2, qMin(left, right));
+        g.adjust(-each, 0, each, 0);
+        more -= 2 * each;
+        g.setRight(g.right() + qMin(more, right - each));
+        g.setLeft(g.left() - qMax(0, qMin(more - (right - each), left - each)));
+    } else {
+        g.setRight(g.right() + qMin(more, right));
+    }
+    if (w->minimumWidth() == w->maximumWidth())
+        w->setFixedWidth(g.width());
+    w->setGeometry(g);
+}
+
+bool holds(QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && holds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+bool placedByHand(const QWidget *w)
+{
+    const QWidget *parent = w->parentWidget();
+    return parent && !w->isWindow() && (!parent->layout() || !holds(parent->layout(), w));
+}
+
+// The room a window's title bar and borders take around it.
+QMargins frameOf(QWidget *window)
+{
+    if (QWindow *handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
+}
+
+class DialogFitter : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The application's own forms only: Qt's message boxes and file dialogs lay themselves out.
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog && dialog->isWindow() && QLatin1String(dialog->metaObject()->className()).startsWith(QLatin1String("zq::"))) {
+                fitControlsToTexts(dialog);
+                fitOnScreen(dialog);
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+void fitEveryDialogWhenShown()
+{
+    static QPointer<DialogFitter> fitter;
+    if (!fitter) {
+        fitter = new DialogFitter;
+        fitter->setParent(qApp);
+        qApp->installEventFilter(fitter);
+    }
+}
+
+void fitControlsToTexts(QWidget *form)
+{
+    bool laidOut = false;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->isWindow() || w->inherits("QLineEdit"))
+            continue;
+        if (placedByHand(w)) {
+            growToText(w);
+        } else if (const int needed = widthForText(w); needed > w->width()) {
+            // A control in a layout has room: the layout makes it.
+            if (w->minimumWidth() == w->maximumWidth())
+                w->setFixedWidth(needed);
+            else
+                w->setMinimumWidth(needed);
+            laidOut = true;
+        }
+    }
+    if (laidOut && form->layout()) {
+        form->layout()->activate();
+        if (form->layout()->sizeConstraint() != QLayout::SetFixedSize)
+            form->resize(form->size().expandedTo(form->minimumSizeHint()));
+    }
+}
+
+void fitOnScreen(QWidget *window)
+{
+    if (window->findChild<QScrollArea *>(QStringLiteral("formScroller"), Qt::FindDirectChildrenOnly))
+        return;
+    const QScreen *screen = window->screen();
+    if (QWidget *owner = window->parentWidget())
+        screen = owner->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameOf(window);
+    const QSize room = available.size().shrunkBy(frame);
+    const QSize size = window->size();
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return;
+
+    // The form as it was, at its own size, in a scroll area filling the window.
+    auto *contents = new QWidget;
+    contents->setObjectName(QStringLiteral("formContents"));
+    if (QLayout *layout = window->layout())
+        contents->setLayout(layout);
+    for (QObject *o : window->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w == contents)
+            continue;
+        const QRect at = w->geometry();
+        const bool hidden = w->isHidden();
+        w->setParent(contents);
+        w->setGeometry(at);
+        w->setVisible(!hidden);
+    }
+    contents->setFixedSize(size);
+    auto *scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("formScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);   // the focus stays with the form's controls
+    scroller->setWidget(contents);
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize whole(size.width() + (size.height() > room.height() ? bar : 0),
+                      size.height() + (size.width() > room.width() ? bar : 0));
+    window->setMaximumSize(whole);
+    window->resize(whole.boundedTo(room));
+    const QRect outer(window->pos(), window->size().grownBy(frame));
+    window->move(qBound(available.left(), outer.left(), available.right() - outer.width() + 1),
+                 qBound(available.top(), outer.top(), available.bottom() - outer.height() + 1));
+}
+
+} // namespace zq
