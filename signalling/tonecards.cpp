@@ -2,6 +2,8 @@
 
 #include "fivetone.h"
 
+#include "core/strings.h"
+
 #include <QStringList>
 
 namespace zq {
@@ -55,15 +57,14 @@ std::optional<ToneCard> toneCard(int standard, int language)
 {
     if (standard < 0 || standard >= FiveToneStandardCount)
         return std::nullopt;
-    const bool chinese = language == 1;
     QStringList lines = {QString(), fiveToneStandardName(standard), QString(),
-                         chinese ? QStringLiteral("音频(Hz)") : QStringLiteral("TONE FREQ(Hz)")};
+                         textIn(text::ToneCardFrequencies, language)};
     for (int digit = 0; digit < 16; ++digit)
         lines.append(toneLine(standard, digit));
-    lines.append((chinese ? QStringLiteral("音长") : QStringLiteral("LENGTH")) + QLatin1String("(ms) ")
+    lines.append(textIn(text::ToneCardLength, language) + QLatin1String("(ms) ")
                  + QLatin1String(Standards[standard].length));
-    lines.append(chinese ? QStringLiteral("组音A") : QStringLiteral("GROUP TONE A"));
-    lines.append(chinese ? QStringLiteral("重复音E") : QStringLiteral("REPEAT TONE E"));
+    lines.append(textIn(text::ToneCardGroupTone, language));
+    lines.append(textIn(text::ToneCardRepeatTone, language));
     return ToneCard{lines.join(QLatin1String("\r\n")), QStringLiteral("宋体"), 10.5};
 }
 
