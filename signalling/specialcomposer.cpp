@@ -80,7 +80,7 @@ std::optional<QString> composedPttIdCode(const ComposerInput &in, const QString 
     case ComposedCallType::SendMessage: {
         QString code = QLatin1String("E1") + in.messageId + QLatin1Char('E');
         for (QChar c : in.message)
-            code += QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+            code += QStringLiteral("%1").arg(uint(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
         return code;
     }
     case ComposedCallType::Ani:

@@ -75,7 +75,7 @@ struct Opened {
         d = std::make_unique<frmEdit>(list);
         if (shown) {
             d->show();
-            QApplication::setActiveWindow(d.get());
+            d->activateWindow();
             if (!QTest::qWaitForWindowActive(d.get()))
                 qWarning("the dialog did not become active");
         }

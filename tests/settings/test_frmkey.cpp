@@ -152,7 +152,7 @@ private slots:
     {
         frmkey d;
         d.show();
-        QApplication::setActiveWindow(&d);
+        d.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.Check1(4)->setFocus(Qt::TabFocusReason);
         QStringList path;

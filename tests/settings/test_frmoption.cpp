@@ -41,7 +41,7 @@ struct Opened {
     {
         if (shown) {
             d->show();
-            QApplication::setActiveWindow(d.get());
+            d->activateWindow();
             if (!QTest::qWaitForWindowActive(d.get()))
                 qWarning("the dialog did not become active");
         }

@@ -55,7 +55,7 @@ struct Opened {
         before = RadioData;
         d = std::make_unique<frm5Tone>();
         d->show();
-        QApplication::setActiveWindow(d.get());
+        d->activateWindow();
         if (!QTest::qWaitForWindowActive(d.get()))
             qWarning("the dialog did not become active");
     }

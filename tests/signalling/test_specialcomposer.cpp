@@ -87,7 +87,7 @@ struct FiveTone {
         SaveSnapshot();
         d = std::make_unique<frm5Tone>();
         d->show();
-        QApplication::setActiveWindow(d.get());
+        d->activateWindow();
         if (!QTest::qWaitForWindowActive(d.get()))
             qWarning("the dialog did not become active");
     }
