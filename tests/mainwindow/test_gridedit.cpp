@@ -373,17 +373,20 @@ private slots:
         QFETCH(bool, corner);
         QTableWidget wrapping(3, 2);
         QTableWidget plain(3, 2);
+        // The least height leaves room for one line of the header's font, whichever it is.
+        const QFontMetrics metrics = wrapping.horizontalHeader()->fontMetrics();
+        const int least = 2 * metrics.height();
         for (QTableWidget *g : {&wrapping, &plain}) {
             setUpFixedHeaders(g);
             g->verticalHeader()->setFixedWidth(60);
-            g->horizontalHeader()->setFixedHeight(20);
+            g->horizontalHeader()->setFixedHeight(least);
             g->setColumnWidth(0, 60);
             g->setColumnWidth(1, 60);
             g->setHorizontalHeaderLabels({QStringLiteral("A"), QStringLiteral("B")});
             setCornerText(g, QStringLiteral("NO."));
         }
-        wrapHeaderRow(&wrapping, 20);
-        QCOMPARE(wrapping.horizontalHeader()->height(), 20);
+        wrapHeaderRow(&wrapping, least);
+        QCOMPARE(wrapping.horizontalHeader()->height(), least);
         const auto setText = [corner](QTableWidget *g, const QString &text) {
             if (corner)
                 setCornerText(g, text);
@@ -393,12 +396,11 @@ private slots:
         const QString words = QStringLiteral("one two three four five six");
         for (QTableWidget *g : {&wrapping, &plain})
             setText(g, words);
-        const QFontMetrics metrics = wrapping.horizontalHeader()->fontMetrics();
         QVERIFY(metrics.horizontalAdvance(words) > 60);
         QVERIFY(wrapping.horizontalHeader()->height() >= 3 * metrics.height());
-        QCOMPARE(plain.horizontalHeader()->height(), 20);
+        QCOMPARE(plain.horizontalHeader()->height(), least);
         setText(&wrapping, QStringLiteral("B"));
-        QCOMPARE(wrapping.horizontalHeader()->height(), 20);
+        QCOMPARE(wrapping.horizontalHeader()->height(), least);
         QCOMPARE(wrapping.columnWidth(0), 60);
         QCOMPARE(wrapping.columnWidth(1), 60);
         QCOMPARE(wrapping.verticalHeader()->width(), 60);

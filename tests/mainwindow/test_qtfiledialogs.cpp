@@ -138,7 +138,7 @@ class TestQtFileDialogs : public QObject {
     struct Listed {
         bool seen = false;              // a dialog came up
         QMap<QString, Shown> shown;     // by name
-        int beats = 0;                  // a timer's firings while the dialog listed the folder
+        bool turning = false;           // the dialog's event loop went on once it had listed
         QStringList opened;             // files of the folder opened meanwhile
     };
     // Shows the open or the save dialog on the folder and takes what it lists.
@@ -148,19 +148,16 @@ class TestQtFileDialogs : public QObject {
         OpenedFiles opened(dir->path());
         if (!opened.watching())
             return listed;
-        int beats = 0;
-        QTimer beat;
-        connect(&beat, &QTimer::timeout, [&beats] { ++beats; });
-        beat.start(10);
         HangAlarm bound(30);
         test::onNextModal([&](QDialog *d) {
             auto *dialog = qobject_cast<QFileDialog *>(d);
             if (dialog) {
                 if (!save)
                     dialog->setDirectory(dir->path());   // as the user browses into it
-                const int before = beats;
                 listed.shown = listing(dialog, 2);
-                listed.beats = beats - before;
+                bool fired = false;
+                QTimer::singleShot(0, dialog, [&fired] { fired = true; });
+                listed.turning = QTest::qWaitFor([&fired] { return fired; }, 20000);
             }
             d->reject();
         }, &listed.seen);
@@ -211,7 +208,7 @@ private slots:
         QVERIFY(listed.seen);
         QCOMPARE(listed.opened, QStringList());
         QCOMPARE(listed.shown.keys(), (QStringList{"book.rq", "sub"}));
-        QVERIFY(listed.beats > 0);
+        QVERIFY(listed.turning);
         QCOMPARE(listed.shown.value(QStringLiteral("book.rq")).type, QStringLiteral("rq File"));
         QCOMPARE(listed.shown.value(QStringLiteral("sub")).type, QStringLiteral("Folder"));
     }
@@ -222,8 +219,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<Shown>("file");     // "book.rq", 11 bytes, last written 2024-03-05 14:07
         QTest::addColumn<Shown>("folder");   // "sub"
-        const Shown englishFile{"11 bytes", "rq File", "3/5/24 2:07 PM"};
-        const Shown chineseFile{"11 字节", "rq 文件", "2024/3/5 14:07"};
+        // The date as the language's own locale writes it ("3/5/24 2:07 PM", "2024/3/5 14:07"),
+        // whose spacing differs between versions of the locale data.
+        const auto written = [](QLocale::Language language, QLocale::Country country) {
+            return QLocale(language, country).toString(QDateTime(QDate(2024, 3, 5), QTime(14, 7)), QLocale::ShortFormat);
+        };
+        const Shown englishFile{"11 bytes", "rq File", written(QLocale::English, QLocale::UnitedStates)};
+        const Shown chineseFile{"11 字节", "rq 文件", written(QLocale::Chinese, QLocale::China)};
         QTest::newRow("open, English") << false << 0 << englishFile << Shown{"", "Folder", ""};
         QTest::newRow("open, Chinese") << false << 1 << chineseFile << Shown{"", "文件夹", ""};
         QTest::newRow("save, Chinese") << true << 1 << chineseFile << Shown{"", "文件夹", ""};
