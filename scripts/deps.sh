@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the application needs to build, run and test on Debian (bookworm or later).
-# Every other script calls this one, so the package list lives in one place.
+# Every other script calls this one, so the package list lives in one place. Packages named as
+# arguments are installed too, where missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   qt6-translations-l10n      # Qt's own Chinese texts: standard buttons, file dialogs
   xauth xvfb                 # lets the application start on a machine without a display
   desktop-file-utils         # checks the installed desktop entry (the test "install")
+  "$@"
 )
 
 missing=()
