@@ -2,7 +2,8 @@
 # translation unit's compile time is Qt's headers.
 option(ZQ_PCH "Use precompiled Qt headers" ON)
 
-file(WRITE ${CMAKE_BINARY_DIR}/pch/pch.cpp "// precompiled headers only\n")
+# Written only when it differs, so that configuring again rebuilds nothing.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/pch.cpp CONTENT "// precompiled headers only\n")
 add_library(zq_pch_core STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
 target_link_libraries(zq_pch_core PUBLIC Qt6::Core)
 add_library(zq_pch_widgets STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
