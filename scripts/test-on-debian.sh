@@ -30,12 +30,10 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 roots=${ZQ_CHROOTS:-/var/cache/zq731-debian}
 root=$roots/$release
 
-for tool in debootstrap git; do
-  if ! command -v "$tool" >/dev/null; then
-    DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap git
-  fi
-done
+if ! command -v debootstrap >/dev/null || ! command -v git >/dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap git
+fi
 
 suite=$release
 [ -e "/usr/share/debootstrap/scripts/$release" ] || suite=testing
