@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("transmit: a digit") << Programmed << 2 << "5" << "TxtChannel" << "5" << 2;
         QTest::newRow("name: a letter replaces the text") << Programmed << 3 << "x" << "TxtChannel" << "x" << 3;
         QTest::newRow("name: a blank") << Programmed << 3 << " " << "TxtChannel" << " " << 3;
-        QTest::newRow("name: Enter keeps the text") << Programmed << 3 << "\r" << "TxtChannel" << "" << 3;
+        QTest::newRow("name: Enter keeps the text") << Programmed << 3 << "\r" << "TxtChannel" << "Base" << 3;
         QTest::newRow("step: a digit does nothing") << Programmed << 4 << "5" << "" << "" << 0;
         QTest::newRow("step: Enter opens the list") << Programmed << 4 << "\r" << "CboChannel_1" << "5K" << 4;
         QTest::newRow("power: Enter") << Programmed << 6 << "\r" << "CboChannel_1" << "High" << 6;
@@ -159,6 +159,8 @@ private slots:
         QVERIFY(s.active());
         if (row == NoTransmit)   // a stored decode tone of type 3 shows empty
             s.list.setCell(row, ColRxTone, QString());
+        if (column == ColName)   // a name for the key to keep or replace
+            s.list.setCell(row, ColName, QStringLiteral("Base"));
         s.typeOn(row, column, key);
         QCOMPARE(s.editorName(), editor);
         if (editor.isEmpty()) {

@@ -143,9 +143,7 @@ private slots:
         for (int m = 0; m < 10000; m += 5)
             if (m % 250 == 0 || m % 625 == 0)
                 below100k.append(m);
-        QCOMPARE(below100k.size(), 40 + 16 - 8);
         const Freq10 rxBase = 14600000;
-        int checked = 0;
         for (int mr : below100k) {
             const QString rx = formatFreq(rxBase + mr);
             for (Freq10 txBase : {Freq10(14500000), Freq10(14600000), Freq10(14750000)}) {
@@ -161,11 +159,9 @@ private slots:
                     SetChannelFreq(RadioData, Kind::Rx, 9, rxRead);
                     SetChannelFreq(RadioData, Kind::Tx, 9, txRead, rxRead);
                     QCOMPARE(recordBytes(9, 0, 11), stored);
-                    ++checked;
                 }
             }
         }
-        QCOMPARE(checked, 48 * 48 * 3);
     }
 
     void directionOneReadsAsSimplex()

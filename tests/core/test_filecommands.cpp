@@ -50,6 +50,19 @@ bool askedFor(const test::ScriptedFileDialogs &dialogs, const char *kind)
     return false;
 }
 
+// Makes `folder` the working folder for the fixture's life, so that a file written under a bare
+// name lands there.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString &folder) : m_old(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~WorkingFolder() { QDir::setCurrent(m_old); }
+    WorkingFolder(const WorkingFolder &) = delete;
+    WorkingFolder &operator=(const WorkingFolder &) = delete;
+
+private:
+    QString m_old;
+};
+
 // Lets writes stop at a few bytes, as on a full disk, for the fixture's life.
 class FileSizeLimit {
 public:
@@ -293,6 +306,7 @@ private slots:
         QFETCH(bool, opens);
         test::ScriptedMessageBoxes boxes;
         test::ScriptedFileDialogs dialogs;
+        const WorkingFolder here(dir->path());
         QStringList callsAtQuestion;
         boxes.onShow = [&](const MessageRequest &) {
             if (callsAtQuestion.isEmpty())
@@ -304,10 +318,12 @@ private slots:
             if (edited)
                 RadioData.at(0x2000) = 0x04;
         });
-        if (target == u"file")
+        if (target == u"file") {
             FileName = file(QStringLiteral("current.rq"));
-        else if (target == u"folder")
-            FileName = dir->path();
+        } else if (target == u"folder") {
+            FileName = file(QStringLiteral("folder"));
+            QVERIFY(QDir().mkdir(FileName));
+        }
         if (target == u"Untitled")
             dialogs.paths << (savePath.isEmpty() ? savePath : file(savePath));
         dialogs.paths << QString();   // the open dialog, cancelled
@@ -332,8 +348,10 @@ private slots:
         }
         if (target == u"folder")
             QCOMPARE(boxes.shown.size(), 2);   // the question, then the save's error
-        const QString written = savePath.isEmpty() ? file(QStringLiteral("current.rq")) : file(savePath);
-        QCOMPARE(QFile::exists(written), saved);
+        // The save wrote its own target and nothing else; a cancelled or failed one wrote nothing,
+        // neither under the offered name nor beside the folder it could not write.
+        const QStringList written = saved ? QStringList{savePath.isEmpty() ? QStringLiteral("current.rq") : savePath} : QStringList{};
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), written);
         QCOMPARE(HasUnsavedChanges(), edited && !saved);
         QCOMPARE(askedFor(dialogs, "open"), opens);
         if (edited)

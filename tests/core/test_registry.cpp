@@ -3,7 +3,6 @@
 #include "core/serialports.h"
 #include "support/scripted.h"
 
-#include <QFileInfo>
 #include <QTest>
 
 using namespace zq;
@@ -31,7 +30,7 @@ private slots:
         QCOMPARE(GetSettingString(RegistryRoot::LocalMachine, key, QStringLiteral("language")), QStringLiteral("0"));
         QSettings raw(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("SoftWare/ "), QStringLiteral("ZQ-731"));
         QCOMPARE(raw.childKeys().size(), 2);
-        QVERIFY(QFileInfo(raw.fileName()).path().endsWith(QStringLiteral("SoftWare/ ")));
+        QCOMPARE(settingsFileName(), store.path() + QStringLiteral("/SoftWare/ /ZQ-731.ini"));
     }
 
     void writeReplacesEverySpelling()

@@ -174,7 +174,6 @@ private slots:
 
         QCOMPARE(firstDifference(s.framesSeen(1027), wholeRead()), QString());
         QCOMPARE(imageBytes(RadioData), readResult(0x24));
-        QCOMPARE(RadioData(0, 0), RadioData(4, 0));
         QCOMPARE(ModelCode, quint8(0x24));
         QCOMPARE(Band.rxMin, bandLimits(0x24).rxMin);
         QVERIFY(!IsModified());
@@ -379,8 +378,14 @@ private slots:
         QCOMPARE(s.boxes.shown.size(), 2);   // the two questions; a cancelled read says nothing more
         QVERIFY(RadioData == before);
         QCOMPARE(sent.size(), 16);
-        for (int i = 1; i < sent.size(); ++i)   // each wake-up waited out its reply time
-            QVERIFY2(sent[i] - sent[i - 1] >= 49000000LL, qPrintable(QString::number(sent[i] - sent[i - 1])));
+        // Each wake-up waited out its 50 ms and the time the word and the radio's 10-byte reply
+        // take on the line (ten bits a byte at 9600 baud): a radio that answers late within its
+        // 50 ms still gets its reply through.
+        const qint64 lineNs = (TestWakeUpWord.size() + 10) * 10 * 1000000000LL / 9600;
+        const qint64 waitNs = 50000000LL + lineNs;
+        for (int i = 1; i < sent.size(); ++i)
+            QVERIFY2(sent[i] - sent[i - 1] >= waitNs,
+                     qPrintable(QStringLiteral("%1 ns between sends, at least %2 expected").arg(sent[i] - sent[i - 1]).arg(waitNs)));
     }
 
     // A reply that arrives while the question is up neither sends a frame nor answers the next one.

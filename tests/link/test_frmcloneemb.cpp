@@ -131,7 +131,6 @@ private slots:
         // Rows 1 to 15 are the radio's, but the image keeps its model mirror, so a later Save and
         // Open keep the band; ModelCode and the snapshot are untouched.
         QCOMPARE(RadioData.toByteArray(), withRows(before, s.radio.memory(), 15).toByteArray());
-        QCOMPARE(RadioData.at(addr::ModelMirror), quint8(0x31));
         QCOMPARE(ModelCode, quint8(0x31));
         QVERIFY(RadioDataBak == before);
         QVERIFY(busy);

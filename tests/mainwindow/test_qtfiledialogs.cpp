@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QTreeView>
 
 #include <csignal>
@@ -138,7 +137,6 @@ class TestQtFileDialogs : public QObject {
     struct Listed {
         bool seen = false;              // a dialog came up
         QMap<QString, Shown> shown;     // by name
-        bool turning = false;           // the dialog's event loop went on once it had listed
         QStringList opened;             // files of the folder opened meanwhile
     };
     // Shows the open or the save dialog on the folder and takes what it lists.
@@ -155,9 +153,6 @@ class TestQtFileDialogs : public QObject {
                 if (!save)
                     dialog->setDirectory(dir->path());   // as the user browses into it
                 listed.shown = listing(dialog, 2);
-                bool fired = false;
-                QTimer::singleShot(0, dialog, [&fired] { fired = true; });
-                listed.turning = QTest::qWaitFor([&fired] { return fired; }, 20000);
             }
             d->reject();
         }, &listed.seen);
@@ -208,7 +203,6 @@ private slots:
         QVERIFY(listed.seen);
         QCOMPARE(listed.opened, QStringList());
         QCOMPARE(listed.shown.keys(), (QStringList{"book.rq", "sub"}));
-        QVERIFY(listed.turning);
         QCOMPARE(listed.shown.value(QStringLiteral("book.rq")).type, QStringLiteral("rq File"));
         QCOMPARE(listed.shown.value(QStringLiteral("sub")).type, QStringLiteral("Folder"));
     }

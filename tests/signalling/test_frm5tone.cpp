@@ -538,6 +538,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             for (bool node : {false, true}) {
                 CurRow = 9;
+                // An image the snapshot no longer matches: only the command's own snapshot makes them equal.
+                RadioDataBak.at(0x3FFF) = quint8(~RadioData.at(0x3FFF));
                 bool seen = false;
                 QWidget *owner = nullptr;
                 bool snapped = false;

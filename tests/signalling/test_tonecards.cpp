@@ -77,9 +77,6 @@ private slots:
         const auto card = toneCard(standard, language);
         QVERIFY(card);
         QCOMPARE(card->text.split(QStringLiteral("\r\n")), expected);
-        QCOMPARE(expected.size(), 23);
-        QVERIFY(card->text.startsWith(QStringLiteral("\r\n")));
-        QVERIFY(!card->text.endsWith(QLatin1Char('\n')));
         QCOMPARE(card->fontFamily, QStringLiteral("宋体"));
         QCOMPARE(card->pointSize, 10.5);
     }

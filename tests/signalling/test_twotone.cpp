@@ -114,12 +114,16 @@ private slots:
 
     void everyFormatReloadsAsItself()
     {
+        // The tone boxes each format enables, A to D.
+        static const char *const enabled[FormatCount] = {"AB", "AC", "AD", "AB", "BC", "BD", "AC", "BC",
+                                                         "CD", "AD", "BD", "CD", "A",  "B",  "C"};
         for (int f = 0; f < FormatCount; ++f) {
             Image image = newImage();
             saveTwoTone(image, loadTwoToneSettings(image), loadTwoToneFrequencies(image), f);
             QCOMPARE(loadDecodeFormat(image, loadTwoToneFrequencies(image)), f);
             for (int t = 0; t < ToneCount; ++t)
-                QCOMPARE(formatEnables(f, t), t == firstTone(f) || t == secondTone(f));
+                QVERIFY2(formatEnables(f, t) == QByteArray(enabled[f]).contains(char('A' + t)),
+                         qPrintable(QStringLiteral("format %1, tone %2").arg(f).arg(QChar(u'A' + t))));
         }
         QCOMPARE(decodeFormatItems().size(), FormatCount);
         QCOMPARE(secondTone(12), -1);
