@@ -16,7 +16,7 @@ namespace zq::test {
 
 namespace {
 
-constexpr qint64 ByteNs = 10LL * 1000000000LL / 9600;   // start bit, 8 data bits, stop bit
+constexpr qint64 ByteNs = SimulatedRadio::lineNs(1);
 constexpr qint64 QuietNs = 20LL * 1000000;              // an "E" with nothing after it for this long is an abort
 constexpr quint8 Ack = 0x06;
 constexpr quint8 Nak = 0x15;

@@ -21,6 +21,9 @@ namespace zq::test {
 class SimulatedRadio {
 public:
     static constexpr int MemorySize = 16384;
+    static constexpr int DefaultWakeUpReplyLength = 10;
+    // The time `bytes` take on a 9600-baud line, ten bits a byte (start bit, 8 data bits, stop bit).
+    static constexpr qint64 lineNs(qint64 bytes) { return bytes * 10 * 1000000000LL / 9600; }
 
     enum class Fault {
         None,
@@ -65,7 +68,7 @@ public:
     QByteArray memory() const;
     void setMemory(const QByteArray &bytes);
     void setBand(quint8 band);
-    void setWakeUpReplyLength(int length);   // 10 unless set
+    void setWakeUpReplyLength(int length);   // DefaultWakeUpReplyLength unless set
     // Pace every byte in both directions at the 9600-baud byte time, as a real line would.
     void setPaced(bool paced);
 
@@ -112,7 +115,7 @@ private:
     mutable std::condition_variable m_changed;
     QByteArray m_memory;
     quint8 m_band;
-    int m_wakeUpReplyLength = 10;
+    int m_wakeUpReplyLength = DefaultWakeUpReplyLength;
     bool m_paced = false;
     bool m_awake = false;
     std::map<int, Injected> m_faults;

@@ -378,11 +378,10 @@ private slots:
         QCOMPARE(s.boxes.shown.size(), 2);   // the two questions; a cancelled read says nothing more
         QVERIFY(RadioData == before);
         QCOMPARE(sent.size(), 16);
-        // Each wake-up waited out its 50 ms and the time the word and the radio's 10-byte reply
-        // take on the line (ten bits a byte at 9600 baud): a radio that answers late within its
-        // 50 ms still gets its reply through.
-        const qint64 lineNs = (TestWakeUpWord.size() + 10) * 10 * 1000000000LL / 9600;
-        const qint64 waitNs = 50000000LL + lineNs;
+        // Each wake-up waited out its 50 ms and the time the word and the radio's reply take on
+        // the line: a radio that answers late within its 50 ms still gets its reply through.
+        const qint64 waitNs =
+            50000000LL + SimulatedRadio::lineNs(TestWakeUpWord.size() + SimulatedRadio::DefaultWakeUpReplyLength);
         for (int i = 1; i < sent.size(); ++i)
             QVERIFY2(sent[i] - sent[i - 1] >= waitNs,
                      qPrintable(QStringLiteral("%1 ns between sends, at least %2 expected").arg(sent[i] - sent[i - 1]).arg(waitNs)));
