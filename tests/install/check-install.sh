@@ -23,20 +23,32 @@ program=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$entry")
 [ "$program" = "$prefix/bin/zq731" ] && [ -x "$program" ] || { echo "Exec names '$program'"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$tmp/config
+installed=$(readlink -f "$program")
 "$program" &
 pid=$!
-# It is up once it catches SIGTERM (bit 14 of SigCgt), which it does from just before its window
-# shows; a signal before that would end it on the spot.
+# Until it has become the program, $pid is the shell's own forked child, which catches SIGTERM as
+# the shell does. The process runs the installed program once its memory map lists it: the kernel
+# maps the executable only after it has reset the handlers the shell left (its exe link changes a
+# moment before that), so from then on its SigCgt is the program's own.
+runs_program() {
+  grep -qF -- " $installed" "/proc/$pid/maps" 2>/dev/null
+}
+# The program is up once it catches SIGTERM (bit 14 of SigCgt), which it does from just before its
+# window shows; a signal before that would end it on the spot.
 catches_term() {
   local mask
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) && [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
 }
+up=false
 for ((i = 0; i < 1200; i++)); do
-  catches_term && break
+  if runs_program && catches_term; then
+    up=true
+    break
+  fi
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
-if ! catches_term; then
+if ! $up; then
   status=0
   kill -0 "$pid" 2>/dev/null && kill -KILL "$pid"
   wait "$pid" || status=$?
