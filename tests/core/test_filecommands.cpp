@@ -12,6 +12,7 @@
 #include "support/scripted.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -450,6 +451,8 @@ private slots:
         QTest::newRow("Save, named: no dialog") << false << "b.rq" << "" << "" << "b.rq";
         QTest::newRow("Save As, a name without extension gets .rq") << true << "Untitled" << "c" << "Untitled" << "c.rq";
         QTest::newRow("Save, a name without extension gets .rq") << false << "Untitled" << "mychannels" << "Untitled.rq" << "mychannels.rq";
+        QTest::newRow("Save, a name without extension in a folder with a dot gets .rq")
+            << false << "Untitled" << "radio.backups/mychannels" << "Untitled.rq" << "radio.backups/mychannels.rq";
         QTest::newRow("Save As, another extension is kept") << true << "b.rq" << "d.bin" << "b.rq" << "d.bin";
         QTest::newRow("Save As, named") << true << "b.rq" << "d.rq" << "b.rq" << "d.rq";
         QTest::newRow("Save As, cancelled") << true << "b.rq" << "" << "b.rq" << "b.rq";
@@ -468,6 +471,8 @@ private slots:
         };
         FileName = current == u"Untitled" ? current : path(current);
         dialogs.paths << path(chosen);
+        if (chosen.contains(u'/'))
+            QVERIFY(QDir().mkpath(QFileInfo(path(chosen)).path()));
         RadioData.at(0x2000) = 0x04;
 
         const bool written = saveAs ? SaveFileAs() : SaveFile();
@@ -490,7 +495,10 @@ private slots:
             QVERIFY(DeCode(bytes));
             QCOMPARE(bytes, buildDataFile(RadioData));
         }
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), written ? 1 : 0);
+        QStringList files;   // below the test's folder, subfolders included
+        for (QDirIterator it(dir->path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << QDir(dir->path()).relativeFilePath(it.next());
+        QCOMPARE(files, written ? QStringList{after} : QStringList{});
     }
 
     void failedSaveKeepsTheOldFile_data()
