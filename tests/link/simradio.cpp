@@ -151,6 +151,20 @@ bool SimulatedRadio::waitForFrames(int count, int ms) const
     return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_frames.size() >= count; });
 }
 
+bool SimulatedRadio::waitUntilCaughtUp(int ms) const
+{
+    // The thread reads under the lock and logs a frame's bytes under it, so no look falls between
+    // a read and the frame it ends in. A poll, unlike FIONREAD, first moves on what the kernel
+    // still holds for the line, so bytes written a moment ago count as unread.
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        if (m_master < 0)
+            return true;
+        pollfd line{m_master, POLLIN, 0};
+        return m_held == 0 && poll(&line, 1, 0) >= 0 && !(line.revents & POLLIN);
+    });
+}
+
 void SimulatedRadio::send(const QByteArray &bytes)
 {
     writeOut(bytes, monotonicNs());
@@ -246,13 +260,21 @@ void SimulatedRadio::run()
         bool quiet = false;
         if (fds[0].revents & POLLIN) {
             char chunk[4096];
-            const ssize_t got = ::read(master, chunk, sizeof chunk);
-            if (got > 0) {
-                lastRxNs = monotonicNs();
-                buffer.append(chunk, int(got));
+            ssize_t got;
+            {
                 std::lock_guard lock(m_mutex);
-                if (m_paced)
-                    m_rxLineFreeNs = std::max(m_rxLineFreeNs, lastRxNs) + got * ByteNs;
+                if (m_master < 0)
+                    return;
+                got = ::read(m_master, chunk, sizeof chunk);
+                if (got > 0) {
+                    lastRxNs = monotonicNs();
+                    m_held += got;
+                    if (m_paced)
+                        m_rxLineFreeNs = std::max(m_rxLineFreeNs, lastRxNs) + got * ByteNs;
+                }
+            }
+            if (got > 0) {
+                buffer.append(chunk, int(got));
             } else if (got < 0 && errno != EAGAIN) {
                 usleep(1000);
             }
@@ -349,6 +371,7 @@ void SimulatedRadio::handle(Kind kind, const QByteArray &frame, qint64 nowNs)
         }
         rec.answered = !out.isEmpty() && f.fault != Fault::DropLine;
         m_frames.append(rec);
+        m_held -= frame.size();
         lineStart = m_paced ? m_rxLineFreeNs : 0;
     }
     m_changed.notify_all();

@@ -83,6 +83,9 @@ public:
     int frameCount() const;
     // Waits, up to `ms`, until at least `count` frames have been received.
     bool waitForFrames(int count, int ms) const;
+    // Waits, up to `ms`, until every byte written to the line so far is in a logged frame: none
+    // waits unread, none is held as the start of a frame (or the line is down).
+    bool waitUntilCaughtUp(int ms) const;
     // Unasked-for bytes, written to the line at once.
     void send(const QByteArray &bytes);
     // The line goes dead now, as a pulled cable: the pseudo-terminal is torn down.
@@ -120,6 +123,7 @@ private:
     bool m_awake = false;
     std::map<int, Injected> m_faults;
     QList<Frame> m_frames;
+    qint64 m_held = 0;   // bytes read from the line and not yet in a logged frame
     qint64 m_rxLineFreeNs = 0;   // paced: when the bytes received so far have all crossed the line
     qint64 m_txLineFreeNs = 0;   // paced: when the bytes sent so far have all crossed the line
 

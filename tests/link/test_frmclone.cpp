@@ -111,9 +111,10 @@ struct Session {
         }
         return f;
     }
-    QList<QByteArray> framesAfterQuiet()
+    // The radio's log once every byte sent to it is in a frame.
+    QList<QByteArray> everyFrameSent()
     {
-        QTest::qWait(50);
+        radio.waitUntilCaughtUp(3000);
         return frameBytes(radio.frames());
     }
 };
@@ -297,7 +298,7 @@ private slots:
             return;
         }
         // Refused: the message, and not one frame more, neither an end nor an abort.
-        QCOMPARE(s.framesAfterQuiet(), QList<QByteArray>({TestWakeUpWord, QByteArray(1, 0x02)}));
+        QCOMPARE(s.everyFrameSent(), QList<QByteArray>({TestWakeUpWord, QByteArray(1, 0x02)}));
         QCOMPARE(s.radio.memory(), SimulatedRadio::pattern());
         QCOMPARE(s.boxes.shown.size(), 1);
         QCOMPARE(s.boxes.shown[0].text, QStringLiteral("Frequencys is wrong!"));
@@ -315,7 +316,7 @@ private slots:
         const Image before = RadioData;
         const BandLimits band = Band;
         QVERIFY(s.run());
-        QCOMPARE(s.framesAfterQuiet(), QList<QByteArray>({TestWakeUpWord, QByteArray(1, 0x02)}));
+        QCOMPARE(s.everyFrameSent(), QList<QByteArray>({TestWakeUpWord, QByteArray(1, 0x02)}));
         QVERIFY(RadioData == before);
         QVERIFY(RadioDataBak == before);
         QVERIFY(LastSavedData == before);
@@ -434,7 +435,7 @@ private slots:
         });
         QVERIFY(s.run());
 
-        const QList<QByteArray> frames = s.framesAfterQuiet();
+        const QList<QByteArray> frames = s.everyFrameSent();
         QVERIFY(frames.size() < 1027);
         QVERIFY(!frames.contains(QByteArrayLiteral("E")));
         QVERIFY(!frames.contains(QByteArrayLiteral("END")));
@@ -554,7 +555,7 @@ private slots:
         QCOMPARE(s.boxes.shown.size(), 1);
         QVERIFY(s.boxes.shown[0].text.contains(QStringLiteral("\"WakeUpWord\"")));
         QVERIFY(s.boxes.shown[0].text.contains(settingsFileName()));
-        QVERIFY(s.framesAfterQuiet().isEmpty());
+        QVERIFY(s.everyFrameSent().isEmpty());
     }
 
     void portThatCannotOpen()

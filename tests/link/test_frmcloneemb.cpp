@@ -74,7 +74,7 @@ struct Session {
         clock.start();
         plugins().transferDatas(&owner);
         QTRY_VERIFY_WITH_TIMEOUT(!frmcloneemb::current(), 10000);
-        QTest::qWait(50);   // anything still on its way reaches the radio's log
+        QVERIFY(radio.waitUntilCaughtUp(3000));   // what is still on its way reaches the radio's log
     }
 
     QList<QByteArray> frames() const { return frameBytes(radio.frames()); }

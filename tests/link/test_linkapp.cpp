@@ -87,7 +87,7 @@ private slots:
             w.MainBar_ToolClick(QString::fromLatin1(key));
         QCOMPARE(int(boxes.shown.size()), before);   // not even the confirmations
         QTRY_VERIFY_WITH_TIMEOUT(!link::frmcloneemb::current(), 10000);
-        QTest::qWait(50);
+        QVERIFY(line.radio.waitUntilCaughtUp(3000));
 
         QCOMPARE(catcher.seen, 1);
         QCOMPARE(firstDifference(frameBytes(line.radio.frames()), informationRead()), QString());

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(boxes.shown.size(), 1);   // the first failure asks
         QCOMPARE(boxes.shown[0].title, QStringLiteral("ZQ-731"));
         QCOMPARE(boxes.shown[0].buttons, MsgButtons::RetryCancel);
-        QTest::qWait(50);
+        QVERIFY(line.radio.waitUntilCaughtUp(3000));
         const QList<QByteArray> frames = frameBytes(line.radio.frames());
         if (answer == MsgAnswer::Cancel) {
             QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Cancelled);
