@@ -99,18 +99,6 @@ struct Session {
         radio.waitForFrames(count, 3000);
         return frameBytes(radio.frames());
     }
-    // The radio's log once it ends in an end or abort frame.
-    QList<QByteArray> framesUntilEnd()
-    {
-        QList<QByteArray> f;
-        for (int i = 0; i < 300; ++i) {
-            f = frameBytes(radio.frames());
-            if (!f.isEmpty() && (f.constLast() == "END" || f.constLast() == "E"))
-                break;
-            QTest::qWait(10);
-        }
-        return f;
-    }
     // The radio's log once every byte sent to it is in a frame.
     QList<QByteArray> everyFrameSent()
     {
@@ -476,7 +464,7 @@ private slots:
         QCOMPARE(s.boxes.shown[0].defaultButton, 2);
         QVERIFY(RadioData == otherImage());
         if (stop) {
-            const QList<QByteArray> frames = s.framesUntilEnd();
+            const QList<QByteArray> frames = s.everyFrameSent();
             QCOMPARE(frames.constLast(), QByteArrayLiteral("E"));
             QVERIFY(!frames.contains(QByteArrayLiteral("END")));
             QVERIFY(s.boxes.shown[1].text.contains(PartialText));
@@ -488,7 +476,7 @@ private slots:
                     QCOMPARE(memory.mid(f.address, 16), image.mid(f.address, 16));
         } else {
             // A frame that was out when the user asked to close goes out once more.
-            QList<QByteArray> frames = s.framesUntilEnd();
+            QList<QByteArray> frames = s.everyFrameSent();
             frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
             QCOMPARE(firstDifference(frames, wholeWrite(image)), QString());
             QCOMPARE(s.radio.memory(), writeResult(image));
