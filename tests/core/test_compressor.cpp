@@ -72,7 +72,11 @@ private slots:
             << repeated(20, 0x41) << hex("00000741000014" "7F7F7E" "01");
         QTest::newRow("long run: 0xFF stands for 134 literals without the fill byte")
             << run << hex("00000900000015" "7F7F7EFF02") + ascending(0x01, 140) + hex("01");
-        QTest::newRow("tie goes to the highest value") << hex("0102") << hex("010200");
+        QTest::newRow("two values once each: refused whichever is the fill byte") << hex("0102") << hex("010200");
+        // Eight each of 0x00 and 0xFF: 0xFF is the fill byte (a run after eight literals, then a
+        // full mask); the second pass takes the zeros of that result, the third does not pay.
+        QTest::newRow("tie in an applied pass goes to the highest value")
+            << repeated(8, 0x00) + repeated(8, 0xFF) << hex("0000070000000C" "661F70" "06FF08817F" "02");
         QTest::newRow("single byte") << hex("AB") << hex("AB00");
         QTest::newRow("every value once: no pass pays") << ascending(0, 256) << ascending(0, 256) + hex("00");
     }

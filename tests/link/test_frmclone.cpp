@@ -78,19 +78,29 @@ struct Session {
     // Frames the program has sent so far, by its own count (the radio may not have read the last).
     qsizetype framesSent() { return dialog()->transfer()->sendTimesNs().size(); }
 
-    // Runs `action` from the event loop once the progress bar reaches `value`.
-    void atProgress(int value, std::function<void(frmclone *)> action)
+    // Runs `look` as soon as the dialog has drawn the progress `value`, bar and label, before the
+    // next reply can move them on: it follows the dialog's own handling of the same signal.
+    void onProgressDrawn(int value, std::function<void(frmclone *)> look)
     {
-        QTimer::singleShot(0, &host.owner, [this, value, action] {
+        QTimer::singleShot(0, &host.owner, [this, value, look] {
             frmclone *d = dialog();
             if (!d)
                 return;
-            auto *bar = d->findChild<QProgressBar *>(QStringLiteral("prgPercent"));
-            QObject::connect(bar, &QProgressBar::valueChanged, d, [d, value, action](int v) {
+            QObject::connect(d->transfer(), &Transfer::progressChanged, d, [d, value, look](int v) {
                 if (v == value)
-                    QTimer::singleShot(0, d, [d, action] { action(d); });
+                    look(d);
             });
         });
+    }
+    // Runs `action` from the event loop once the progress bar reaches `value`.
+    void atProgress(int value, std::function<void(frmclone *)> action)
+    {
+        onProgressDrawn(value, [action](frmclone *d) { QTimer::singleShot(0, d, [d, action] { action(d); }); });
+    }
+    // The percentage label as the dialog shows it with the progress at `value`.
+    void labelAtProgress(int value, QString &label)
+    {
+        onProgressDrawn(value, [&label](frmclone *d) { label = d->findChild<QLabel *>(QStringLiteral("lblPercent"))->text(); });
     }
 
     // The radio's log once it has caught up with `count` frames (or after a short grace).
@@ -154,6 +164,8 @@ private slots:
         bool busy = false;
         QString title;
         int maximum = 0;
+        QString label;
+        s.labelAtProgress(10, label);
         s.atProgress(10, [&](frmclone *d) {
             busy = plugins().linkBusy();
             title = d->windowTitle();
@@ -176,6 +188,7 @@ private slots:
         QCOMPARE(s.labelAtEnd, QStringLiteral("Completion percentage:  100%"));
         QCOMPARE(title, QStringLiteral("Read data from radio"));
         QCOMPARE(maximum, 1024);
+        QCOMPARE(label, QStringLiteral("Completion percentage:  1%"));   // 10 of 1024, 0.98 %
         QVERIFY(busy);
         QVERIFY(!plugins().linkBusy());
     }
@@ -187,6 +200,8 @@ private slots:
         SaveSnapshot();
         const Image before = RadioData;
         QString title;
+        QString label;
+        s.labelAtProgress(10, label);
         s.atProgress(10, [&](frmclone *d) { title = d->windowTitle(); });
         QVERIFY(s.run());
 
@@ -200,6 +215,7 @@ private slots:
         QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Information);
         QCOMPARE(s.labelAtEnd, QStringLiteral("Completion percentage:  100%"));
         QCOMPARE(title, QStringLiteral("Write data to radio"));
+        QCOMPARE(label, QStringLiteral("Completion percentage:  1%"));   // 10 of 1009, 0.99 %
     }
 
     // A fault in one reply costs at most one silent resend of the same frame, never a shifted row.
