@@ -2,6 +2,7 @@
 
 #include "channelkeys.h"
 #include "channeltexts.h"
+#include "listcolours.h"
 
 #include "core/freq.h"
 #include "core/globals.h"
@@ -31,22 +32,12 @@ constexpr int HeaderRowTwips = 500;
 constexpr int WindowWidthTwips = 13420;
 constexpr int WindowHeightTwips = 10800;
 
-const QColor BandColour(0xFE, 0xFC, 0xF8);
-const QColor HeaderTextColour(0x13, 0x3A, 0x95);
-const QColor LabelColour(0x00, 0x00, 0xFF);
-
-// The pale band of the even rows 2 to 202; the cells and an editor laid over them share it.
-bool isBanded(int row)
+// An editor laid over a cell takes its row's colour; its text is the palette's, as the cells' is.
+void paintEditor(QWidget *editor, int row, const ChannelListColours &colours)
 {
-    return row % 2 == 0 && row < RowVFO;
-}
-
-void paintEditor(QWidget *editor, int row)
-{
-    const QColor colour = isBanded(row) ? BandColour : QColor(Qt::white);
     QPalette p = editor->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        p.setColor(role, colour);
+        p.setColor(role, colours.row(row));
     editor->setPalette(p);
 }
 
@@ -127,13 +118,10 @@ frmChannel::frmChannel(QWidget *parent) : QWidget(parent)
         auto *label = new QTableWidgetItem(channelLabel(r));
         label->setTextAlignment(Qt::AlignCenter);
         ChannelGrid->setVerticalHeaderItem(qtRow(r), label);
-        const bool banded = isBanded(r);
         for (int c = FirstTextColumn; c < GridCols; ++c) {
             auto *it = new QTableWidgetItem;
             it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             it->setTextAlignment(Qt::AlignCenter);
-            if (banded)
-                it->setBackground(BandColour);
             ChannelGrid->setItem(qtRow(r), qtColumn(c), it);
         }
     }
@@ -187,7 +175,7 @@ void frmChannel::buildCellEditing()
     text.editor = TxtChannel;
     text.prepare = [this](int row, int col) {
         TxtChannel->setMaxLength(col == ColName ? ChannelRecord::NameLength : 9);
-        paintEditor(TxtChannel, row);
+        paintEditor(TxtChannel, row, channelListColours(palette()));
         return true;
     };
     text.commit = [this](int row, int col, const QString &t) {
@@ -222,7 +210,7 @@ void frmChannel::buildCellEditing()
     tone.prepare = [this](int row, int col) {
         if (cell(row, col).isEmpty())
             return false;
-        paintEditor(CboChannel[0], row);
+        paintEditor(CboChannel[0], row, channelListColours(palette()));
         CboChannel[0]->setItemText(0, LoadText(text::None));
         return true;
     };
@@ -240,7 +228,7 @@ void frmChannel::buildCellEditing()
     list.prepare = [this](int row, int col) {
         QComboBox *box = CboChannel[1];
         box->clear();
-        paintEditor(box, row);
+        paintEditor(box, row, channelListColours(palette()));
         box->addItems(listEditorEntries(col));
         return true;
     };
@@ -308,14 +296,36 @@ void frmChannel::RefreshChannelFace()
     for (int c = FirstTextColumn; c < GridCols; ++c) {
         QTableWidgetItem *h = ChannelGrid->horizontalHeaderItem(qtColumn(c));
         h->setText(headerText(c));
-        h->setForeground(HeaderTextColour);
         h->setFont(font);
     }
-    setCornerText(ChannelGrid, headerText(ColLabel), font, HeaderTextColour);
-    for (int r = FirstChannelRow; r < GridRows; ++r) {
+    for (int r = FirstChannelRow; r < GridRows; ++r)
         item(r, ColMore)->setText(QStringLiteral(">>"));
-        ChannelGrid->verticalHeaderItem(qtRow(r))->setForeground(LabelColour);
+    paintList();
+}
+
+void frmChannel::paintList()
+{
+    const ChannelListColours colours = channelListColours(palette());
+    for (int c = FirstTextColumn; c < GridCols; ++c)
+        ChannelGrid->horizontalHeaderItem(qtColumn(c))->setForeground(colours.headerText);
+    setCornerText(ChannelGrid, headerText(ColLabel), headerFont(this), colours.headerText);
+    for (int r = FirstChannelRow; r < GridRows; ++r) {
+        ChannelGrid->verticalHeaderItem(qtRow(r))->setForeground(colours.rowNumber);
+        if (!isBandedRow(r))
+            continue;   // the other rows stand on the palette's base
+        for (int c = FirstTextColumn; c < GridCols; ++c)
+            item(r, c)->setBackground(colours.bandRow);
     }
+    if (QWidget *editor = m_edit ? m_edit->openEditor() : nullptr)
+        paintEditor(editor, m_edit->openCell().row, colours);
+}
+
+void frmChannel::changeEvent(QEvent *event)
+{
+    // A desktop turning dark or light while the list is open.
+    if (event->type() == QEvent::PaletteChange && m_edit)
+        paintList();
+    QWidget::changeEvent(event);
 }
 
 void frmChannel::RefreshData()

@@ -79,9 +79,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;   // unloading writes the list into the image
+    void changeEvent(QEvent *event) override;
 
 private:
     void RefreshChannelFace();
+    void paintList();   // the colours of the palette: band, header, corner, row numbers, open editor
     void writeRows(Image &image) const;   // every row into its record and bitmap bits
     void buildCellEditing();
     void redirectToEditableCell();

@@ -92,6 +92,11 @@ public:
         const auto *grid = qobject_cast<const QTableView *>(corner->parentWidget());
         return Qt::AlignCenter | (grid ? headerRowWrap(grid) : Qt::Alignment());
     }
+    static QColor textColour(const QAbstractButton *corner)
+    {
+        const CornerPainter *painter = of(corner);
+        return painter && painter->colour ? *painter->colour : corner->palette().color(QPalette::Active, QPalette::ButtonText);
+    }
     std::optional<QFont> font;
     std::optional<QColor> colour;
 
@@ -109,8 +114,7 @@ protected:
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.state |= QStyle::State_Enabled;
         opt.palette.setCurrentColorGroup(QPalette::Active);   // the corner is disabled, its text is not
-        if (colour)
-            opt.palette.setColor(QPalette::ButtonText, *colour);
+        opt.palette.setColor(QPalette::ButtonText, textColour(corner));
         QPainter painter(corner);
         if (font)
             painter.setFont(*font);
@@ -256,6 +260,12 @@ QString cornerText(const QTableWidget *grid)
 {
     const QAbstractButton *corner = cornerButton(grid);
     return corner ? corner->text() : QString();
+}
+
+QColor cornerTextColour(const QTableWidget *grid)
+{
+    const QAbstractButton *corner = cornerButton(grid);
+    return corner ? CornerPainter::textColour(corner) : QColor();
 }
 
 GridEdit::GridEdit(QTableWidget *grid, Rules rules, QObject *parent) : QObject(parent ? parent : grid), m_grid(grid), m_viewport(grid->viewport()), m_rules(std::move(rules))

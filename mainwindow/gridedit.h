@@ -70,6 +70,7 @@ int gridRowHeight(const QTableWidget *grid, int twipsHigh);
 void setCornerText(QTableWidget *grid, const QString &text, std::optional<QFont> font = {},
                    std::optional<QColor> colour = {});
 QString cornerText(const QTableWidget *grid);
+QColor cornerTextColour(const QTableWidget *grid);   // the colour the corner's text is drawn in
 
 struct GridCell {
     int row = 0;

@@ -9,6 +9,8 @@
 #include "core/bands.h"
 #include "core/globals.h"
 #include "core/regions.h"
+#include "mainwindow/colours.h"
+#include "mainwindow/gridedit.h"
 #include "mainwindow/mdiform1.h"
 #include "support/scripted.h"
 
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -68,6 +71,86 @@ struct ShownList {
     frmChannel list;
 };
 
+// A desktop palette with fixed colours, whatever the machine's own.
+QPalette desktopPalette(QColor window, QColor windowText, QColor base, QColor text, QColor button)
+{
+    QPalette p(button, window);
+    p.setColor(QPalette::WindowText, windowText);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, base);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, windowText);
+    return p;
+}
+QPalette lightPalette() { return QApplication::style()->standardPalette(); }
+QPalette darkerPalette()   // qt6ct's "darker" scheme
+{
+    return desktopPalette(QColor(0x222020), Qt::white, QColor(0x3D3D3D), Qt::white, QColor(0x424245));
+}
+QPalette breezeDarkPalette()
+{
+    return desktopPalette(QColor(0x202326), QColor(0xFCFCFC), QColor(0x141618), QColor(0xFCFCFC), QColor(0x292C30));
+}
+
+bool isLight(const QColor &c)
+{
+    return contrastRatio(c, Qt::black) > contrastRatio(c, Qt::white);
+}
+
+// Every text of the list, with what it is drawn in and on, that reads at less than 4.5:1; under a
+// dark palette also every light ground and a band that cannot be told from the plain rows.
+QStringList unreadableCells(const frmChannel &list, bool dark)
+{
+    QStringList found;
+    const QTableWidget *grid = list.ChannelGrid;
+    const auto check = [&](const QString &what, const QColor &text, const QColor &ground) {
+        if (contrastRatio(text, ground) < ReadableContrast)
+            found << QStringLiteral("%1: %2 on %3").arg(what, text.name(), ground.name());
+        if (dark && isLight(ground))
+            found << QStringLiteral("%1: light ground %2").arg(what, ground.name());
+    };
+    const QPalette header = grid->horizontalHeader()->palette();
+    const QColor headerGrounds[] = {header.color(QPalette::Button), header.color(QPalette::Window)};
+    for (const QColor &ground : headerGrounds) {
+        for (int c = 1; c <= 10; ++c)
+            check(QStringLiteral("header %1").arg(c), grid->horizontalHeaderItem(qtColumn(c))->foreground().color(), ground);
+        check(QStringLiteral("corner"), cornerTextColour(grid), ground);
+    }
+    const QColor base = grid->palette().color(QPalette::Base);
+    for (int r : {1, 2, 3, 4, 200, 201, 202, 203}) {
+        for (const QColor &ground : headerGrounds)
+            check(QStringLiteral("row number %1").arg(r), grid->verticalHeaderItem(qtRow(r))->foreground().color(), ground);
+        for (int c = 1; c <= 10; ++c) {
+            const QTableWidgetItem *it = grid->item(qtRow(r), qtColumn(c));
+            const QColor ground = it->background().style() == Qt::NoBrush ? base : it->background().color();
+            const QColor text = it->foreground().style() == Qt::NoBrush ? grid->palette().color(QPalette::Text) : it->foreground().color();
+            check(QStringLiteral("cell %1,%2").arg(r).arg(c), text, ground);
+        }
+    }
+    const QColor band = grid->item(qtRow(2), qtColumn(1))->background().color();
+    if (dark && contrastRatio(band, base) < 1.1)
+        found << QStringLiteral("band %1 on base %2").arg(band.name(), base.name());
+    return found;
+}
+
+// The open editor's ground differs from its cell's, or its text (the list's, as a box or a button
+// draws it) reads at less than 4.5:1 on it.
+QStringList unreadableEditor(const frmChannel &list, const QWidget *editor, int row, int col, bool dark)
+{
+    QStringList found;
+    const QTableWidgetItem *it = list.ChannelGrid->item(qtRow(row), qtColumn(col));
+    const QColor cellGround = it->background().style() == Qt::NoBrush ? list.ChannelGrid->palette().color(QPalette::Base)
+                                                                      : it->background().color();
+    const QPalette p = editor->palette();
+    const QString name = QStringLiteral("%1 on row %2").arg(editor->objectName()).arg(row);
+    if (p.color(QPalette::Base) != cellGround || (dark && isLight(p.color(QPalette::Base))))
+        found << QStringLiteral("%1: ground %2, its cell %3").arg(name, p.color(QPalette::Base).name(), cellGround.name());
+    for (auto [text, ground] : {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::ButtonText, QPalette::Button}})
+        if (contrastRatio(p.color(text), p.color(ground)) < ReadableContrast)
+            found << QStringLiteral("%1: %2 on %3").arg(name, p.color(text).name(), p.color(ground).name());
+    return found;
+}
+
 } // namespace
 
 class TestChannelEditing : public QObject {
@@ -82,6 +165,7 @@ private slots:
     {
         plugins().dialogs.clear();
         plugins().modeless.clear();
+        QApplication::setPalette(lightPalette());
     }
 
     void aClickOnAnEmptyRowOpensItsReceiveEditor_data()
@@ -479,6 +563,57 @@ private slots:
         QCOMPARE(s.list.TxtChannel->palette().color(QPalette::Base), QColor(0xFE, 0xFC, 0xF8));
         s.typeOn(Programmed, ColRxTone, QStringLiteral("\r"));
         QCOMPARE(s.list.CboChannel[0]->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+
+    // Under a light palette the list keeps its own colours; under a dark one it is dark, still
+    // banded, and every text of it and of every editor reads on what it stands on.
+    void everyTextReadsUnderThePalette_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << lightPalette() << false;
+        QTest::newRow("qt6ct darker") << darkerPalette() << true;
+        QTest::newRow("Breeze Dark") << breezeDarkPalette() << true;
+    }
+    void everyTextReadsUnderThePalette()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, dark);
+        QApplication::setPalette(palette);
+        ShownList s;
+        QVERIFY(s.active());
+        QCOMPARE(unreadableCells(s.list, dark), QStringList());
+        const struct { int row, col; const char *editor; } cells[] = {
+            {1, ColRxFreq, "TxtChannel"}, {2, ColRxFreq, "TxtChannel"}, {Programmed, ColRxTone, "CboChannel_0"},
+            {Programmed, ColStep, "CboChannel_1"}, {NoTransmit, ColPower, "CboChannel_1"},
+        };
+        for (const auto &c : cells) {
+            s.typeOn(c.row, c.col, QStringLiteral("\r"));
+            QCOMPARE(s.editorName(), QLatin1String(c.editor));
+            QCOMPARE(unreadableEditor(s.list, s.editor(), c.row, c.col, dark), QStringList());
+            s.list.cellEditing().cancel();
+        }
+    }
+
+    // A desktop turning dark and light again while the list is open re-colours it and its open editor.
+    void aPaletteChangeRecoloursTheOpenList()
+    {
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(2, ColRxFreq, QStringLiteral("\r"));
+        QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));
+        QApplication::setPalette(darkerPalette());
+        // A top-level window takes the application's palette once the event loop runs.
+        QTRY_COMPARE(s.list.palette().color(QPalette::Window), darkerPalette().color(QPalette::Window));
+        QCOMPARE(unreadableCells(s.list, true), QStringList());
+        QCOMPARE(unreadableEditor(s.list, s.editor(), 2, ColRxFreq, true), QStringList());
+        QApplication::setPalette(lightPalette());
+        QTRY_COMPARE(s.list.palette().color(QPalette::Window), lightPalette().color(QPalette::Window));
+        QCOMPARE(s.list.ChannelGrid->item(qtRow(2), qtColumn(ColRxFreq))->background().color(), QColor(0xFE, 0xFC, 0xF8));
+        QCOMPARE(s.list.TxtChannel->palette().color(QPalette::Base), QColor(0xFE, 0xFC, 0xF8));
+        QCOMPARE(s.list.ChannelGrid->horizontalHeaderItem(0)->foreground().color(), QColor(0x13, 0x3A, 0x95));
+        QCOMPARE(cornerTextColour(s.list.ChannelGrid), QColor(0x13, 0x3A, 0x95));
+        QCOMPARE(s.list.ChannelGrid->verticalHeaderItem(0)->foreground().color(), QColor(0, 0, 0xFF));
     }
 
     // ">>" writes the list into the image and opens the channel edit dialog for its row.

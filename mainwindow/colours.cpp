@@ -1,0 +1,62 @@
+#include "colours.h"
+
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zq {
+
+namespace {
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool isDarkPalette(const QPalette &palette)
+{
+    return luminance(palette.color(QPalette::Window)) < luminance(palette.color(QPalette::WindowText));
+}
+
+QColor mixed(const QColor &from, const QColor &to, double amount)
+{
+    const auto channel = [amount](int a, int b) { return int(std::lround(a + (b - a) * amount)); };
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
+}
+
+QColor readableOn(const QColor &wanted, std::initializer_list<QColor> grounds)
+{
+    // Away from the grounds: towards white when even the lightest of them is nearer black (white
+    // then reads better on each than black does).
+    double lightest = 0;
+    for (const QColor &g : grounds)
+        lightest = std::max(lightest, luminance(g));
+    const QColor away = lightest < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    const auto reads = [&grounds](const QColor &c) {
+        return std::all_of(grounds.begin(), grounds.end(), [&c](const QColor &g) { return contrastRatio(c, g) >= ReadableContrast; });
+    };
+    constexpr int Steps = 40;
+    for (int step = 0; step < Steps; ++step) {
+        const QColor c = mixed(wanted, away, double(step) / Steps);
+        if (reads(c))
+            return c;
+    }
+    return away;
+}
+
+} // namespace zq
