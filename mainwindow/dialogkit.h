@@ -90,7 +90,8 @@ void fitEveryDialogWhenShown();
 // right, or to the left for a right-aligned label, or to both sides for a centred one.
 void fitControlsToTexts(QWidget *form);
 // A window larger than its screen's available area (with its frame) opens at that size, its
-// contents at their own size in a scroll area; a window that fits is left as it is.
+// contents at their own size in a scroll area that brings each control given the focus other than
+// by a click into view; a window that fits is left as it is.
 void fitOnScreen(QWidget *window);
 
 // --- The dialog ----------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -159,6 +160,56 @@ QMargins frameOf(QWidget *window)
     return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
 }
 
+// Keeps the control taking the focus whole in view (its top-left part where it is larger): Enter
+// moves the focus past QScrollArea, which follows Tab alone and then shows a text box's cursor only.
+// The focus widget is the control: a combo box's line edit and a viewport hand their focus to their
+// control, and a grid's cell editor is the cell being typed in.
+class FocusFollower : public QObject {
+public:
+    explicit FocusFollower(QScrollArea *scroller) : QObject(scroller), m_scroller(scroller)
+    {
+        // On the application: a control made later (a grid's cell editor) is followed too.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // What a click gives the focus to is in view already; scrolling it under the pressed mouse
+        // would move the release off it.
+        if (event->type() != QEvent::FocusIn || static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+            return false;
+        auto *control = qobject_cast<QWidget *>(watched);
+        const QWidget *contents = m_scroller->widget();
+        if (control && contents && contents->isAncestorOf(control))
+            bringIntoView(contents, control);
+        return false;
+    }
+
+private:
+    void bringIntoView(const QWidget *contents, const QWidget *control)
+    {
+        const QRect view(-contents->pos(), m_scroller->viewport()->size());
+        const QRect at(control->mapTo(contents, QPoint()), control->size());
+        QScrollBar *across = m_scroller->horizontalScrollBar();
+        QScrollBar *down = m_scroller->verticalScrollBar();
+        across->setValue(across->value() + shift(view.left(), view.width(), at.left(), at.width()));
+        down->setValue(down->value() + shift(view.top(), view.height(), at.top(), at.height()));
+    }
+
+    // How far a view starting at `view` and `room` long moves to show a part starting at `from` and
+    // `length` long: not at all when it shows it whole, as little as it can otherwise, and to its
+    // start when it is longer than the view.
+    static int shift(int view, int room, int from, int length)
+    {
+        if (from < view || length > room)
+            return from - view;
+        return qMax(0, from + length - (view + room));
+    }
+
+    QScrollArea *m_scroller;
+};
+
 class DialogFitter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -226,14 +277,20 @@ void fitOnScreen(QWidget *window)
     if (size.width() <= room.width() && size.height() <= room.height())
         return;
 
-    // The form as it was, at its own size, in a scroll area filling the window.
-    auto *contents = new QWidget;
+    // The form as it was, at its own size, in a scroll area filling the window. Both are made in
+    // the window: a control moved through another window would lose its place in the tab order.
+    auto *scroller = new QScrollArea(window);
+    scroller->setObjectName(QStringLiteral("formScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);   // the focus stays with the form's controls
+    auto *contents = new QWidget(scroller->viewport());
     contents->setObjectName(QStringLiteral("formContents"));
     if (QLayout *layout = window->layout())
         contents->setLayout(layout);
-    for (QObject *o : window->children()) {
+    const QObjectList children = window->children();   // a copy: moving a control changes the list
+    for (QObject *o : children) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w->isWindow() || w == contents)
+        if (!w || w->isWindow() || w == scroller)
             continue;
         const QRect at = w->geometry();
         const bool hidden = w->isHidden();
@@ -242,11 +299,8 @@ void fitOnScreen(QWidget *window)
         w->setVisible(!hidden);
     }
     contents->setFixedSize(size);
-    auto *scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("formScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);   // the focus stays with the form's controls
     scroller->setWidget(contents);
+    new FocusFollower(scroller);
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     auto *layout = new QVBoxLayout(window);
