@@ -6,31 +6,52 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace zq {
 
 namespace {
 
-QPixmap banner(const QSize &size)
+// `size` is in the label's pixels; the picture has as many device pixels as the screen shows there.
+QPixmap banner(const QSize &size, qreal pixelRatio)
 {
-    QPixmap pix(size);
+    QPixmap pix(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio));
+    pix.setDevicePixelRatio(pixelRatio);
+    const QRect area(QPoint(0, 0), size);
     QPainter p(&pix);
+    p.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient g(0, 0, size.width(), 0);
     g.setColorAt(0, QColor(0x13, 0x3A, 0x95));
     g.setColorAt(1, QColor(0x5B, 0x8D, 0xD9));
-    p.fillRect(pix.rect(), g);
+    p.fillRect(area, g);
     QFont f = p.font();
     f.setPixelSize(size.height() / 2);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(pix.rect(), Qt::AlignCenter, QStringLiteral("ZQ-731"));
+    p.drawText(area, Qt::AlignCenter, QStringLiteral("ZQ-731"));
     return pix;
 }
+
+// The banner drawn anew whenever the screen it is shown on has another pixel density than the
+// picture (the window moved to another screen, the desktop's scale changed), so it is never scaled.
+class Banner : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (pixmap().devicePixelRatio() != devicePixelRatioF())
+            setPixmap(banner(size(), devicePixelRatioF()));
+        QLabel::paintEvent(event);
+    }
+};
 
 } // namespace
 
@@ -41,10 +62,10 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
     setFixedSize(twips(6120), twips(2955));
     setWindowTitle(LoadText(text::About) + QStringLiteral(" ZQ-731"));
 
-    auto *image = new QLabel(this);
+    auto *image = new Banner(this);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setPixmap(banner(QSize(twips(6120), twips(1320))));
     image->setFixedSize(twips(6120), twips(1320));
+    image->setPixmap(banner(image->size(), image->devicePixelRatioF()));
 
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -138,23 +138,43 @@ inline void forEveryForm(WholeApp &app, const FormLook &look)
     }
 }
 
-// Runs the test object of class T on an offscreen screen `size` large (Qt's offscreen platform reads
-// its screens from a configuration file), whatever screen the environment asks for.
+struct TestScreen {
+    QSize size;
+    qreal pixelRatio = 1;   // device pixels per pixel: 1.25 for a desktop at 125 %
+};
+
+// Runs the test object of class T on offscreen screens side by side, the first the primary one
+// (Qt's offscreen platform reads its screens from a configuration file), whatever screen the
+// environment asks for.
 template <class T>
-int runOnScreen(QSize size, int argc, char **argv)
+int runOnScreens(const QList<TestScreen> &screens, int argc, char **argv)
 {
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("screen.json"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2,
-        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})").arg(size.width()).arg(size.height()).toUtf8());
+    QStringList entries;
+    int x = 0;
+    for (const TestScreen &s : screens) {
+        entries << QStringLiteral(R"({"name": "screen%1", "x": %2, "y": 0, "width": %3, "height": %4,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %5})")
+                       .arg(entries.size()).arg(x).arg(s.size.width()).arg(s.size.height()).arg(s.pixelRatio);
+        x += s.size.width();
+    }
+    file.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     QApplication app(argc, argv);
     T test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Runs the test object of class T on one offscreen screen `size` large.
+template <class T>
+int runOnScreen(QSize size, int argc, char **argv)
+{
+    return runOnScreens<T>({{size}}, argc, argv);
 }
 
 } // namespace zq::test
