@@ -605,6 +605,7 @@ private slots:
         QApplication::setPalette(darkerPalette());
         // A top-level window takes the application's palette once the event loop runs.
         QTRY_COMPARE(s.list.palette().color(QPalette::Window), darkerPalette().color(QPalette::Window));
+        QCOMPARE(s.editorName(), QStringLiteral("TxtChannel"));   // still open, the typing goes on
         QCOMPARE(unreadableCells(s.list, true), QStringList());
         QCOMPARE(unreadableEditor(s.list, s.editor(), 2, ColRxFreq, true), QStringList());
         QApplication::setPalette(lightPalette());
