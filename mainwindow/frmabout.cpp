@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -17,7 +16,7 @@ namespace zq {
 
 namespace {
 
-// `size` is in the label's pixels; the picture has as many device pixels as the screen shows there.
+// `size` is in the banner's pixels; the picture has as many device pixels as the screen shows there.
 QPixmap banner(const QSize &size, qreal pixelRatio)
 {
     QPixmap pix(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio));
@@ -38,22 +37,15 @@ QPixmap banner(const QSize &size, qreal pixelRatio)
     return pix;
 }
 
-// The banner drawn anew whenever the screen it is shown on has another pixel density than the
-// picture (the window moved to another screen, the desktop's scale changed), so it is never scaled.
-class Banner : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (pixmap().devicePixelRatio() != devicePixelRatioF())
-            setPixmap(banner(size(), devicePixelRatioF()));
-        QLabel::paintEvent(event);
-    }
-};
-
 } // namespace
+
+void AboutBanner::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio)
+        m_picture = banner(size(), ratio);
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
 
 frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
 {
@@ -62,10 +54,9 @@ frmAbout::frmAbout(QWidget *owner) : QDialog(owner)
     setFixedSize(twips(6120), twips(2955));
     setWindowTitle(LoadText(text::About) + QStringLiteral(" ZQ-731"));
 
-    auto *image = new Banner(this);
+    auto *image = new AboutBanner(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setFixedSize(twips(6120), twips(1320));
-    image->setPixmap(banner(image->size(), image->devicePixelRatioF()));
 
     auto *label = new QLabel(this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -4,7 +4,6 @@
 
 #include "mainwindow/frmabout.h"
 
-#include <QLabel>
 #include <QScreen>
 #include <QtMath>
 
@@ -39,10 +38,11 @@ private slots:
         const QScreen *screen = screens[moveTo >= 0 ? moveTo : openOn];
         const qreal ratio = screen->devicePixelRatio();
         QVERIFY(ratio > 1);
-        auto *image = about.findChild<QLabel *>(QStringLiteral("Image1"));
-        image->repaint();
-        QCOMPARE(image->pixmap().devicePixelRatio(), ratio);
-        QCOMPARE(image->pixmap().size(), QSize(qCeil(image->width() * ratio), qCeil(image->height() * ratio)));
+        auto *image = about.findChild<AboutBanner *>(QStringLiteral("Image1"));
+        QVERIFY(image);
+        image->grab();   // paints it as the screen would
+        QCOMPARE(image->picture().devicePixelRatio(), ratio);
+        QCOMPARE(image->picture().size(), QSize(qCeil(image->width() * ratio), qCeil(image->height() * ratio)));
     }
 };
 
