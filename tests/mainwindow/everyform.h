@@ -139,13 +139,14 @@ inline void forEveryForm(WholeApp &app, const FormLook &look)
 }
 
 struct TestScreen {
-    QSize size;
-    qreal pixelRatio = 1;   // device pixels per pixel: 1.25 for a desktop at 125 %
+    QSize size;             // in device pixels, as the screen's resolution
+    qreal pixelRatio = 1;   // the desktop's scale: 1.25 for 125 %
 };
 
-// Runs the test object of class T on offscreen screens side by side, the first the primary one
-// (Qt's offscreen platform reads its screens from a configuration file), whatever screen the
-// environment asks for.
+// Runs the test object of class T on offscreen screens side by side, the first the primary one,
+// whatever screen the environment asks for. Qt's offscreen platform reads its screens from a
+// configuration file; their scales are Qt's own per-screen scale factors, which every Qt applies
+// to its windows on every platform.
 template <class T>
 int runOnScreens(const QList<TestScreen> &screens, int argc, char **argv)
 {
@@ -155,16 +156,21 @@ int runOnScreens(const QList<TestScreen> &screens, int argc, char **argv)
     if (!file.open(QIODevice::WriteOnly))
         return 1;
     QStringList entries;
+    QStringList scales;
     int x = 0;
     for (const TestScreen &s : screens) {
-        entries << QStringLiteral(R"({"name": "screen%1", "x": %2, "y": 0, "width": %3, "height": %4,
-            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %5})")
-                       .arg(entries.size()).arg(x).arg(s.size.width()).arg(s.size.height()).arg(s.pixelRatio);
+        const QString name = QStringLiteral("screen%1").arg(entries.size());
+        entries << QStringLiteral(R"({"name": "%1", "x": %2, "y": 0, "width": %3, "height": %4,
+            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1})")
+                       .arg(name).arg(x).arg(s.size.width()).arg(s.size.height());
+        scales << QStringLiteral("%1=%2").arg(name).arg(s.pixelRatio);
         x += s.size.width();
     }
     file.write(QStringLiteral(R"({"screens": [%1]})").arg(entries.join(QLatin1Char(','))).toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    qputenv("QT_SCREEN_SCALE_FACTORS", scales.join(QLatin1Char(';')).toLocal8Bit());
+    qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
     T test;
     return QTest::qExec(&test, argc, argv);
