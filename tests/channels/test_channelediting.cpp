@@ -97,6 +97,13 @@ bool isLight(const QColor &c)
     return contrastRatio(c, Qt::black) > contrastRatio(c, Qt::white);
 }
 
+// What a cell is drawn on: its band, or the grid's base.
+QColor cellGround(const QTableWidget *grid, int row, int col)
+{
+    const QTableWidgetItem *it = grid->item(qtRow(row), qtColumn(col));
+    return it->background().style() == Qt::NoBrush ? grid->palette().color(QPalette::Base) : it->background().color();
+}
+
 // Every text of the list, with what it is drawn in and on, that reads at less than 4.5:1; under a
 // dark palette also every light ground and a band that cannot be told from the plain rows.
 QStringList unreadableCells(const frmChannel &list, bool dark)
@@ -122,9 +129,8 @@ QStringList unreadableCells(const frmChannel &list, bool dark)
             check(QStringLiteral("row number %1").arg(r), grid->verticalHeaderItem(qtRow(r))->foreground().color(), ground);
         for (int c = 1; c <= 10; ++c) {
             const QTableWidgetItem *it = grid->item(qtRow(r), qtColumn(c));
-            const QColor ground = it->background().style() == Qt::NoBrush ? base : it->background().color();
             const QColor text = it->foreground().style() == Qt::NoBrush ? grid->palette().color(QPalette::Text) : it->foreground().color();
-            check(QStringLiteral("cell %1,%2").arg(r).arg(c), text, ground);
+            check(QStringLiteral("cell %1,%2").arg(r).arg(c), text, cellGround(grid, r, c));
         }
     }
     const QColor band = grid->item(qtRow(2), qtColumn(1))->background().color();
@@ -133,18 +139,16 @@ QStringList unreadableCells(const frmChannel &list, bool dark)
     return found;
 }
 
-// The open editor's ground differs from its cell's, or its text (the list's, as a box or a button
-// draws it) reads at less than 4.5:1 on it.
+// The open editor's ground differs from its cell's, or is light under a dark palette, or its text
+// (as a box or a button draws it) reads at less than 4.5:1 on it.
 QStringList unreadableEditor(const frmChannel &list, const QWidget *editor, int row, int col, bool dark)
 {
     QStringList found;
-    const QTableWidgetItem *it = list.ChannelGrid->item(qtRow(row), qtColumn(col));
-    const QColor cellGround = it->background().style() == Qt::NoBrush ? list.ChannelGrid->palette().color(QPalette::Base)
-                                                                      : it->background().color();
+    const QColor cell = cellGround(list.ChannelGrid, row, col);
     const QPalette p = editor->palette();
     const QString name = QStringLiteral("%1 on row %2").arg(editor->objectName()).arg(row);
-    if (p.color(QPalette::Base) != cellGround || (dark && isLight(p.color(QPalette::Base))))
-        found << QStringLiteral("%1: ground %2, its cell %3").arg(name, p.color(QPalette::Base).name(), cellGround.name());
+    if (p.color(QPalette::Base) != cell || (dark && isLight(p.color(QPalette::Base))))
+        found << QStringLiteral("%1: ground %2, its cell %3").arg(name, p.color(QPalette::Base).name(), cell.name());
     for (auto [text, ground] : {std::pair{QPalette::Text, QPalette::Base}, std::pair{QPalette::ButtonText, QPalette::Button}})
         if (contrastRatio(p.color(text), p.color(ground)) < ReadableContrast)
             found << QStringLiteral("%1: %2 on %3").arg(name, p.color(text).name(), p.color(ground).name());
