@@ -113,6 +113,50 @@ private slots:
         QVERIFY(!model->isEnabled());
     }
 
+    // Every entry of the band list: its text, the same in both languages, and the code OK gives
+    // the model when it is chosen (from a code without an entry, so every choice is a change).
+    void everyBandEntry_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        const std::pair<const char *, int> entries[ModelBandChoices] = {
+            {"RX(26-45.9950MHz) TX(26-45.9950MHz)", 0x00},       {"RX(33-42.9950MHz) TX(33-42.9950MHz)", 0x01},
+            {"RX(136-173.99750MHz) TX(144-145.99750MHz)", 0x02}, {"RX(136-173.99750MHz) TX(136-173.99750MHz)", 0x03},
+            {"RX(144-145.99750MHz) TX(144-145.99750MHz)", 0x04}, {"RX(136-173.99750MHz) TX(144-147.99750MHz)", 0x05},
+            {"RX(144-147.99750MHz) TX(144-147.99750MHz)", 0x06}, {"RX(245-245.98750MHz) TX(245-245.98750MHz)", 0x10},
+            {"RX(220-259.9950MHz) TX(220-259.9950MHz)", 0x11},   {"RX(220-229.9950MHz) TX(220-229.9950MHz)", 0x12},
+            {"RX(230-249.9950MHz) TX(230-249.9950MHz)", 0x13},   {"RX(200-299.9950MHz) TX(200-299.9950MHz)", 0x14},
+            {"RX(220-279.9950MHz) TX(220-279.9950MHz)", 0x15},   {"RX(216-279.9950MHz) TX(222-224.9950MHz)", 0x16},
+            {"RX(216-279.9950MHz) TX(220-259.9950MHz)", 0x17},   {"RX(300-399.9950MHz) TX(300-399.9950MHz)", 0x20},
+            {"RX(350-369.9950MHz) TX(350-369.9950MHz)", 0x21},   {"RX(350-389.9950MHz) TX(350-389.9950MHz)", 0x22},
+            {"RX(400-469.9950MHz) TX(400-469.9950MHz)", 0x30},   {"RX(400-489.9950MHz) TX(400-489.9950MHz)", 0x31},
+            {"RX(430-439.9950MHz) TX(430-439.9950MHz)", 0x32},   {"RX(420-449.9950MHz) TX(420-449.9950MHz)", 0x33},
+            {"RX(350-511.9950MHz) TX(400-489.9950MHz)", 0x34},   {"RX(440-511.9950MHz) TX(440-511.9950MHz)", 0x35},
+            {"RX(410-429.9950MHz) TX(410-429.9950MHz)", 0x36},   {"RX(400-429.9950MHz) TX(400-429.9950MHz)", 0x37},
+            {"RX(430-431.9950MHz) TX(430-431.9950MHz)", 0x38},   {"RX(400-499.9950MHz) TX(400-499.9950MHz)", 0x39},
+        };
+        for (int i = 0; i < ModelBandChoices; ++i)
+            QTest::addRow("%d: 0x%02x", i, entries[i].second) << i << QString::fromLatin1(entries[i].first) << entries[i].second;
+    }
+    void everyBandEntry()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        for (quint8 language : {quint8(0), quint8(1)}) {
+            Fixture f{0x3A, language};
+            frmModel d;
+            QCOMPARE(bandList(d)->count(), ModelBandChoices);
+            QCOMPARE(bandList(d)->itemText(index), text);
+            bandList(d)->setCurrentIndex(index);
+            f.boxes.answer(MsgAnswer::Ok);
+            clickOk(d);
+            QCOMPARE(f.boxes.shown.size(), 1);
+            QCOMPARE(int(ModelCode), code);
+        }
+    }
+
     void texts_data()
     {
         QTest::addColumn<int>("language");
