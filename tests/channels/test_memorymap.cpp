@@ -307,6 +307,31 @@ private slots:
         QCOMPARE(s.map.cellEditing().openCell(), at);
     }
 
+    // Enter's walk from each column of a row: on to the next column, from column F to column 0 of
+    // the next row; from column F of the last row nowhere.
+    void theWalkFromEveryColumn_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("to");   // where Enter leads from columns 0 to F
+        QTest::newRow("row 7F") << 0x7F
+                                << QList<int>{0x07F1, 0x07F2, 0x07F3, 0x07F4, 0x07F5, 0x07F6, 0x07F7, 0x07F8,
+                                              0x07F9, 0x07FA, 0x07FB, 0x07FC, 0x07FD, 0x07FE, 0x07FF, 0x0800};
+        QTest::newRow("the last row") << 0x3FF
+                                      << QList<int>{0x3FF1, 0x3FF2, 0x3FF3, 0x3FF4, 0x3FF5, 0x3FF6, 0x3FF7, 0x3FF8,
+                                                    0x3FF9, 0x3FFA, 0x3FFB, 0x3FFC, 0x3FFD, 0x3FFE, 0x3FFF, 0x3FFF};
+    }
+    void theWalkFromEveryColumn()
+    {
+        QFETCH(int, row);
+        QFETCH(QList<int>, to);
+        ShownMap s;
+        QVERIFY(s.active());
+        for (int col = 0; col < 16; ++col) {
+            s.typeAt(row * 16 + col, QStringLiteral("5\r"));
+            QCOMPARE(s.current(), to[col]);
+        }
+    }
+
     void scrollingCancelsTheEdit()
     {
         ShownMap s;
