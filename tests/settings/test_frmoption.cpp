@@ -12,6 +12,7 @@
 #include "mainwindow/frmtreeview.h"
 #include "mainwindow/mdiform1.h"
 #include "mainwindow/modal.h"
+#include "support/listitems.h"
 #include "support/scripted.h"
 
 #include <QApplication>
@@ -71,13 +72,7 @@ struct Opened {
     }
 };
 
-QStringList items(const QComboBox *box)
-{
-    QStringList out;
-    for (int k = 0; k < box->count(); ++k)
-        out.append(box->itemText(k));
-    return out;
-}
+using test::items;
 
 void programChannels(const QList<int> &channels)
 {
@@ -151,6 +146,43 @@ private slots:
         QCOMPARE(items(e.combo(12)).at(1), QStringLiteral("25W(VHF)   25W(UHF)"));
         QCOMPARE(items(e.combo(5)).size(), 32);
         QCOMPARE(items(e.combo(3)).last(), QStringLiteral("20"));
+    }
+
+    // Every fixed list, item by item in both languages: a list's position is its stored byte.
+    void everyFixedList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QStringList>("expected");
+        for (int l : {0, 1}) {
+            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto list = [l](const char *name, int combo, const QStringList &expected) {
+                QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
+            };
+            list("display mode", 0, {t(text::Frequency), t(text::Channel), t(text::Name)});
+            list("channel lock", 13, {t(text::NoLock), t(text::Lock)});
+            list("VFO/MR", 1, {t(text::Vfo), t(text::MrShort)});
+            list("squelch level", 3, test::numbers(0, 20));
+            list("frequency scan", 4, {"TO", "CO", "SE"});
+            list("backlight brightness", 5, test::numbers(1, 32));
+            list("TBST frequency", 6, {"1750Hz", "2100Hz", "1000Hz", "1450Hz"});
+            list("time-out timer", 7, QStringList{t(text::Off)} + test::numbers(1, 30, 1, t(text::Minutes)));
+            list("auto power off", 8, {t(text::Off), "30" + t(text::Minutes), "1" + t(text::Hours), "2" + t(text::Hours)});
+            list("voice prompt", 9, {t(text::BeepOff), t(text::BeepOn)});
+            list("SQL key function", 10, {t(text::SquelchOffMomentary), t(text::SqOff)});
+            list("tail eliminator", 11, {t(text::Off), "120" + t(text::Degree), "180" + t(text::Degree)});
+            list("TX power", 12, {"60W(VHF)   45W(UHF)", "25W(VHF)   25W(UHF)"});
+            list("backlight lamp and keys", 14, QStringList{t(text::LongBright)} + test::numbers(1, 25, 1, " " + t(text::Seconds)));
+        }
+    }
+    void everyFixedList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, combo);
+        QFETCH(QStringList, expected);
+        Language = quint8(language);
+        Opened e(false);
+        QCOMPARE(test::items(e.combo(combo)), expected);
     }
 
     // The lamp time is never seen and takes no focus, but loads and saves like every list.
