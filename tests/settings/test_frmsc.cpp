@@ -5,6 +5,7 @@
 
 #include "core/strings.h"
 #include "settings/frmsc.h"
+#include "support/listitems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,6 +65,51 @@ private slots:
         const Image before = RadioData;
         d.CmdOK->click();
         QVERIFY(RadioData == before);
+    }
+
+    // Every fixed list, item by item in both languages, the revert list under each priority mode:
+    // a list's position is its stored byte.
+    void everyFixedList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("mode");   // the stored priority mode
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QStringList>("expected");
+        for (int l : {0, 1}) {
+            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const QString channel1 = t(text::PriorityChannel) + QLatin1Char('1');
+            const QString channel2 = t(text::PriorityChannel) + QLatin1Char('2');
+            const auto list = [l](const char *name, int mode, int combo, const QStringList &expected) {
+                QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << mode << combo << expected;
+            };
+            list("scan key", 0, 0, {t(text::Off), t(text::On)});
+            list("priority mode", 0, 1, {t(text::Off), channel1, channel2, channel1 + QLatin1Char('+') + channel2});
+            list("revert, mode 0", 0, 4, {t(text::Selected), t(text::SelectedTalkBack), t(text::LastCalled), t(text::LastUsed)});
+            list("revert, mode 1", 1, 4,
+                 {t(text::Selected), t(text::SelectedTalkBack), channel1, t(text::LastCalled), t(text::LastUsed),
+                  t(text::PriorityChannel1TalkBack)});
+            list("revert, mode 2", 2, 4,
+                 {t(text::Selected), t(text::SelectedTalkBack), channel2, t(text::LastCalled), t(text::LastUsed),
+                  t(text::PriorityChannel2TalkBack)});
+            list("revert, mode 3", 3, 4,
+                 {t(text::Selected), t(text::SelectedTalkBack), channel1, channel2, t(text::LastCalled), t(text::LastUsed),
+                  t(text::PriorityChannel1TalkBack), t(text::PriorityChannel2TalkBack)});
+            list("look back time A", 0, 5, test::tenths(5, 50));
+            list("look back time B", 0, 6, test::tenths(5, 50));
+            list("dropout delay time", 0, 7, test::tenths(1, 50));
+            list("TX dwell time", 0, 8, test::tenths(1, 50));
+        }
+    }
+    void everyFixedList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, mode);
+        QFETCH(int, combo);
+        QFETCH(QStringList, expected);
+        Language = quint8(language);
+        store(0x1, mode);
+        frmSC d(nullptr);
+        QCOMPARE(test::items(d.Combo1[combo]), expected);
     }
 
     void loadOrderDecidesEnabling_data()
