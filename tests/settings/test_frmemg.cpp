@@ -6,6 +6,7 @@
 
 #include "core/strings.h"
 #include "settings/frmemg.h"
+#include "support/listitems.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -35,13 +36,7 @@ QString enabled(const frmEmg &d)
     return test::enabledMarks(QList<QWidget *>(std::begin(d.Combo1), std::end(d.Combo1)), QStringLiteral("012345678"));
 }
 
-QStringList items(const QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out.append(box->itemText(i));
-    return out;
-}
+using test::items;
 
 } // namespace
 
@@ -74,6 +69,37 @@ private slots:
         expected.at(Row + 0x5) = 1;
         d.CmdOK->click();
         QVERIFY(RadioData == expected);
+    }
+
+    // Every fixed list, item by item in both languages: a list's position is its stored byte
+    // (the times one above it).
+    void everyFixedList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QStringList>("expected");
+        for (int l : {0, 1}) {
+            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto list = [l](const char *name, int combo, const QStringList &expected) {
+                QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
+            };
+            list("alarm mode", 0, {t(text::Alarm), t(text::TranspondBackground), t(text::TranspondAlarm), t(text::Both)});
+            list("ENI type", 1, {t(text::Off), "DTMF", "5Tone"});
+            list("alarm time", 3, test::numbers(1, 255));
+            list("duration of TX", 4, test::numbers(1, 255));
+            list("duration of RX", 5, test::numbers(1, 255));
+            list("ENI send select", 6, {t(text::AssignedChannel), t(text::SelectedChannel)});
+            list("emergency cycle", 8, QStringList{t(text::Keep)} + test::numbers(1, 255));
+        }
+    }
+    void everyFixedList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, combo);
+        QFETCH(QStringList, expected);
+        Language = quint8(language);
+        frmEmg d(nullptr);
+        QCOMPARE(items(d.Combo1[combo]), expected);
     }
 
     void enablingRuleByKeys()
