@@ -86,6 +86,39 @@ private slots:
         QCOMPARE(hostLog, QStringList{QStringLiteral("Item1")});
     }
 
+    // Each box stands for its own bit of 0x022A: the bit alone shows that box alone ticked, and
+    // clearing that box clears the bit.
+    void eachBoxItsBit_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("mask");
+        QTest::newRow("Fun Key") << 4 << 0x01;
+        QTest::newRow("Call Key") << 5 << 0x02;
+        QTest::newRow("SQ Key") << 6 << 0x04;
+        QTest::newRow("V/M Key") << 7 << 0x08;
+        QTest::newRow("MHz Key") << 8 << 0x10;
+        QTest::newRow("TC/DCS Key") << 9 << 0x20;
+        QTest::newRow("Up and Down Key") << 10 << 0x40;
+        QTest::newRow("Digital Key") << 11 << 0x80;
+    }
+    void eachBoxItsBit()
+    {
+        QFETCH(int, box);
+        QFETCH(int, mask);
+        QStringList hostLog;
+        test::FakeHost host(&hostLog);
+        RadioData.at(addr::KeyLockFlags) = quint8(mask);
+        frmkey d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QString alone(8, QLatin1Char('.'));
+        alone[box - 4] = QLatin1Char('x');
+        QCOMPARE(checkedBoxes(d), alone);
+        QTest::mouseClick(d.Check1(box), Qt::LeftButton, {}, QPoint(6, d.Check1(box)->height() / 2));
+        QTest::mouseClick(d.CmdOK, Qt::LeftButton);
+        QCOMPARE(int(RadioData.at(addr::KeyLockFlags)), 0);
+    }
+
     void closeBoxIsCancel()
     {
         QStringList hostLog;
