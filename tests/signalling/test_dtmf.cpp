@@ -3,8 +3,10 @@
 #include "core/defaults.h"
 #include "core/globals.h"
 #include "core/regions.h"
+#include "core/strings.h"
 #include "mainwindow/dialogkit.h"
 #include "signalling/dtmf.h"
+#include "support/listitems.h"
 #include "support/scripted.h"
 
 #include <QTest>
@@ -94,6 +96,53 @@ private slots:
         Image image;
         image.setBytes(0x0340, stored);
         QCOMPARE(DtmfCode(image, 0x0340, 12).text(), text);
+    }
+
+    // Every list, item by item in both languages, with the byte each item stores.
+    void everyList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QList<int>>("stored");   // by item
+        const QStringList letters{"A", "B", "C", "D", "*", "#"};
+        for (int l : {0, 1}) {
+            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto list = [l](const char *name, int combo, const QStringList &expected, int address, const QList<int> &stored) {
+                QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected << address << stored;
+            };
+            const QString ms = t(text::Milliseconds);
+            list("ANI", 0, {t(text::Off), t(text::On)}, 0x0230, {0x00, 0x04});
+            list("transmitting time", 1, {"30" + ms, "50" + ms, "100" + ms, "200" + ms, "300" + ms, "500" + ms}, 0x0232,
+                 test::values(0, 5));
+            list("interval character", 3, letters, 0x02E0, test::values(10, 15));
+            list("group code", 4, QStringList{t(text::Off)} + letters, 0x02E1, QList<int>{255} + test::values(10, 15));
+            list("decoding response", 5, {t(text::None), t(text::BeepTone), t(text::BeepToneAndRespond)}, 0x02E2, test::values(0, 2));
+            list("first digit time", 6, test::numbers(0, 2500, 10), 0x02E4, test::values(0, 250));
+            list("pretime", 7, test::numbers(10, 2500, 10), 0x02E3, test::values(1, 250));
+            list("auto reset time", 8, test::tenths(0, 250), 0x02E5, test::values(0, 250));
+            list("time-lapse after encoding", 9, test::numbers(10, 2500, 10), 0x02EE, test::values(1, 250));
+            list("PTT ID pause time", 10, QStringList{t(text::Off)} + test::numbers(5, 75), 0x02EF, QList<int>{0} + test::values(5, 75));
+        }
+    }
+    void everyList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, list);
+        QFETCH(QStringList, expected);
+        QFETCH(int, address);
+        QFETCH(QList<int>, stored);
+        Language = quint8(language);
+        QCOMPARE(dtmfListItems(list), expected);
+        QCOMPARE(stored.size(), expected.size());
+        DtmfState state = loadDtmf(RadioData);
+        for (int k = 0; k < stored.size(); ++k) {
+            state.item[size_t(list)] = k;
+            saveDtmf(RadioData, state);
+            QCOMPARE(int(RadioData.at(address)), stored[k]);
+            QCOMPARE(loadDtmf(RadioData).item[size_t(list)], k);
+        }
     }
 
     void listFallbacks_data()
