@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/regions.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace zq;
@@ -110,6 +111,31 @@ private slots:
         QFETCH(int, format);
         QFETCH(QByteArray, bytes);
         QCOMPARE(savedPair(format), bytes);
+    }
+
+    // Every decode format: its item and the tones it decodes, stored as the first and second decode
+    // tone (none for a long tone). The new image's tones: A 321.7, B 928.1, C 626.5, D 2043.8 Hz.
+    void decodeFormatTable_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("tones");
+        const char *const table[FormatCount][2] = {
+            {"A-B", "AB"}, {"A-C", "AC"}, {"A-D", "AD"}, {"B-A", "BA"}, {"B-C", "BC"}, {"B-D", "BD"},
+            {"C-A", "CA"}, {"C-B", "CB"}, {"C-D", "CD"}, {"D-A", "DA"}, {"D-B", "DB"}, {"D-C", "DC"},
+            {"Long A", "A"}, {"Long B", "B"}, {"Long C", "C"}};
+        for (int f = 0; f < FormatCount; ++f)
+            QTest::addRow("%d: %s", f, table[f][0]) << f << QString::fromLatin1(table[f][0]) << QString::fromLatin1(table[f][1]);
+    }
+    void decodeFormatTable()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, item);
+        QFETCH(QString, tones);
+        const QHash<QChar, QByteArray> stored{{u'A', "910C"}, {u'B', "4124"}, {u'C', "7918"}, {u'D', "D64F"}};
+        QCOMPARE(decodeFormatItems().value(format), item);
+        const QByteArray pair = savedPair(format).left(4).toHex().toUpper();
+        QCOMPARE(pair, stored[tones[0]] + (tones.size() > 1 ? stored[tones[1]] : QByteArray("0000")));
     }
 
     void everyFormatReloadsAsItself()
