@@ -10,6 +10,7 @@
 #include "core/strings.h"
 #include "mainwindow/fakes.h"
 #include "mainwindow/modal.h"
+#include "support/listitems.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -122,6 +123,39 @@ private slots:
         for (int r = 2; r <= 32; ++r)
             QCOMPARE(s.row(r), (QStringList{"", "", ""}));
         QVERIFY(d.Text2->isHidden());
+    }
+
+    // Every fixed list but the decode formats (held with their tones in test_twotone), item by
+    // item in both languages: a list's position is its stored byte (the durations five above).
+    void everyFixedList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QStringList>("expected");
+        for (int l : {0, 1}) {
+            const auto list = [l](const char *name, int combo, const QStringList &expected) {
+                QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
+            };
+            list("1st tone duration", 0, test::tenths(5, 100));
+            list("2nd tone duration", 1, test::tenths(5, 100));
+            list("long tone duration", 2, test::tenths(5, 100));
+            list("gap time", 3, test::numbers(0, 2000, 100));   // the extent every item reloads as itself
+            list("auto reset time", 4, test::tenths(0, 250));
+            list("decoding response", 6, {textIn(text::None, l), textIn(text::BeepTone, l), textIn(text::BeepToneAndRespond, l)});
+        }
+    }
+    void everyFixedList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, combo);
+        QFETCH(QStringList, expected);
+        resetGlobals();
+        InitDefaultData();
+        Language = quint8(language);
+        QStringList log;
+        test::FakeHost host{&log};
+        frm2Tone d;
+        QCOMPARE(test::items(d.Combo1[combo]), expected);
     }
 
     void okOnNewImage()
