@@ -3,9 +3,11 @@
 #include "fivetonefixture.h"
 
 #include "core/regions.h"
+#include "core/strings.h"
 #include "signalling/fivetone.h"
 #include "signalling/infocodes.h"
 #include "signalling/specialcall.h"
+#include "support/listitems.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -112,6 +114,67 @@ private slots:
         storeSettingPosition(RadioData, combo, position);
         QCOMPARE(int(RadioData.at(address)), storedBack);
         QCOMPARE(test::differences(before, RadioData).size(), stored == storedBack ? 0 : 1);
+    }
+
+    // Every list of the dialog, item by item in both languages; for a settings list also the byte
+    // each item stores and reloads as (address -1: the list is no settings field).
+    void everyList_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QList<int>>("stored");   // by item
+        const QStringList standards{"ZVEI1", "ZVEI2", "ZVEI3", "PZVEI", "DVEI1", "PDVEI1", "CCIR1",
+                                    "CCIR2", "PCCIR", "EEA", "EURO SIGNAL", "NATEL", "MODAL", "CCITT"};
+        const QStringList toneLengths = test::numbers(30, 100, 10);
+        for (int l : {0, 1}) {
+            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto list = [l](const char *name, int combo, const QStringList &expected, int address = -1,
+                                  const QList<int> &stored = {}) {
+                QTest::addRow("Combo1(%d) %s, %s", combo, name, l ? "Chinese" : "English")
+                    << l << combo << expected << address << stored;
+            };
+            const QStringList responses{t(text::None), t(text::BeepTone), t(text::BeepToneAndRespond)};
+            list("decode standard", 0, standards, 0x0322, test::values(0, 13));
+            list("decoding response", 1, responses, 0x0321, test::values(0, 2));
+            list("time of decode tone", 2, toneLengths, 0x0324, test::values(3, 10));
+            list("pretime", 3, test::numbers(10, 2550, 10), 0x032B, test::values(1, 255));
+            list("auto reset time", 4, test::tenths(0, 250), 0x032E, test::values(0, 250));
+            list("time-lapse after encoding", 5, test::numbers(10, 2550, 10), 0x032C, test::values(1, 255));
+            list("PTT ID pause time", 6, QStringList{t(text::Off)} + test::numbers(5, 75), 0x032D, QList<int>{0} + test::values(5, 75));
+            list("first delay", 7, test::numbers(10, 2550, 10), 0x032F, test::values(1, 255));
+            list("stop code", 8, {t(text::Off), "B", "C", "D", "F"}, 0x0332, {0, 11, 12, 13, 15});
+            list("stop time", 9, test::numbers(0, 2550, 10), 0x0333, test::values(0, 255));
+            list("information ID NO.", 10, test::numbers(1, 8));
+            list("function option", 11,
+                 {t(text::SquelchOff), t(text::CallAll), t(text::EmergencyAlarm), t(text::RemotelyKill), t(text::RemotelyStun),
+                  t(text::RemotelyWakeUp), t(text::GroupCall)});
+            list("information decoding response", 12, responses);
+            list("decode time", 13, test::numbers(0, 2000, 10), 0x0334, test::values(0, 200));
+            list("BOT standard", 14, standards);
+            list("BOT tone length", 15, toneLengths);
+            list("EOT standard", 16, standards);
+            list("EOT tone length", 17, toneLengths);
+        }
+    }
+    void everyList()
+    {
+        QFETCH(int, language);
+        QFETCH(int, combo);
+        QFETCH(QStringList, expected);
+        QFETCH(int, address);
+        QFETCH(QList<int>, stored);
+        Language = quint8(language);
+        QCOMPARE(fiveToneListItems(combo), expected);
+        if (address < 0)
+            return;
+        QCOMPARE(stored.size(), expected.size());
+        for (int k = 0; k < stored.size(); ++k) {
+            storeSettingPosition(RadioData, combo, k);
+            QCOMPARE(int(RadioData.at(address)), stored[k]);
+            QCOMPARE(loadSettingPosition(RadioData, combo), k);
+        }
     }
 
     void listsMatchTheirLoads()
