@@ -243,24 +243,22 @@ private slots:
     void stepListByModelCode_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("first");
-        QTest::newRow("0x01") << 0x01 << 9 << "5K";
-        QTest::newRow("0x02") << 0x02 << 10 << "2.5K";
-        QTest::newRow("0x07") << 0x07 << 10 << "2.5K";
-        QTest::newRow("0x08") << 0x08 << 9 << "5K";
-        QTest::newRow("default 0x31") << 0x31 << 9 << "5K";
+        QTest::addColumn<QStringList>("steps");   // by stored step index
+        const QStringList from5K{"5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"};
+        const QStringList from2K5 = QStringList{"2.5K"} + from5K;
+        QTest::newRow("0x01") << 0x01 << from5K;
+        QTest::newRow("0x02") << 0x02 << from2K5;
+        QTest::newRow("0x07") << 0x07 << from2K5;
+        QTest::newRow("0x08") << 0x08 << from5K;
+        QTest::newRow("default 0x31") << 0x31 << from5K;
     }
     void stepListByModelCode()
     {
         QFETCH(int, code);
-        QFETCH(int, count);
-        QFETCH(QString, first);
+        QFETCH(QStringList, steps);
         ModelCode = quint8(code);
         Opened e(Row, false);
-        QCOMPARE(e.combo(0)->count(), count);
-        QCOMPARE(e.items(0).first(), first);
-        QCOMPARE(e.items(0).last(), QStringLiteral("50K"));
+        QCOMPARE(e.items(0), steps);
     }
 
     void loadOfEveryControl()
