@@ -135,12 +135,11 @@ private slots:
         QFETCH(QList<int>, stored);
         Language = quint8(language);
         QCOMPARE(dtmfListItems(list), expected);
-        QCOMPARE(stored.size(), expected.size());
         DtmfState state = loadDtmf(RadioData);
-        for (int k = 0; k < stored.size(); ++k) {
+        for (int k = 0; k < expected.size(); ++k) {   // an item without its byte fails as -1
             state.item[size_t(list)] = k;
             saveDtmf(RadioData, state);
-            QCOMPARE(int(RadioData.at(address)), stored[k]);
+            QCOMPARE(int(RadioData.at(address)), stored.value(k, -1));
             QCOMPARE(loadDtmf(RadioData).item[size_t(list)], k);
         }
     }

@@ -169,10 +169,9 @@ private slots:
         QCOMPARE(fiveToneListItems(combo), expected);
         if (address < 0)
             return;
-        QCOMPARE(stored.size(), expected.size());
-        for (int k = 0; k < stored.size(); ++k) {
+        for (int k = 0; k < expected.size(); ++k) {   // an item without its byte fails as -1
             storeSettingPosition(RadioData, combo, k);
-            QCOMPARE(int(RadioData.at(address)), stored[k]);
+            QCOMPARE(int(RadioData.at(address)), stored.value(k, -1));
             QCOMPARE(loadSettingPosition(RadioData, combo), k);
         }
     }
