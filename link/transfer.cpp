@@ -157,19 +157,65 @@ void Transfer::sendStep()
         return;
     if (s.kind == FrameKind::End) {
         m_phase = Phase::Ending;
-        m_replyTimer.start(m_cfg.timing.endPauseMs + (m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0));
+        startFrameWait(m_cfg.timing.endPauseMs + (m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0));
         return;
     }
     m_phase = Phase::Awaiting;
-    m_replyTimer.start(replyWaitMs(s, int(frame.size())));
+    startFrameWait(replyWaitMs(s, int(frame.size())));
+}
+
+void Transfer::startFrameWait(int ms)
+{
+    // The wait counts from the moment the whole frame has left the program: a frame the system
+    // could not take at once waits in the port's own buffer, and its wait starts with its last byte.
+    m_replyTimer.stop();
+    m_waitAfterLeavingMs = ms;
+    if (m_port.bytesToWrite() == 0)
+        startWaitNow();
+}
+
+void Transfer::startWaitNow()
+{
+    m_replyTimer.start(m_waitAfterLeavingMs);
+    m_waitAfterLeavingMs = -1;
+}
+
+bool Transfer::frameStillInProgram()
+{
+    if (m_waitAfterLeavingMs < 0)
+        return false;
+    // The frame's wait has not begun: part of it is still in the port's buffer, which the event
+    // loop hands to the system as the system takes it.
+    m_port.flush();
+    if (m_port.bytesToWrite() > 0)
+        return true;
+    startWaitNow();
+    return true;
 }
 
 void Transfer::onBytesWritten()
 {
-    // The wait counts from the moment the whole frame has left the program.
-    if (m_port.bytesToWrite() == 0 && !m_paused && !m_asking && m_replyTimer.isActive()
-        && (m_phase == Phase::Awaiting || m_phase == Phase::Ending || m_phase == Phase::Closing))
-        m_replyTimer.start();
+    if (m_port.bytesToWrite() > 0 || m_paused || m_asking
+        || (m_phase != Phase::Awaiting && m_phase != Phase::Ending && m_phase != Phase::Closing))
+        return;
+    if (m_waitAfterLeavingMs >= 0)
+        startWaitNow();   // the frame's last byte has only now left the program
+    else if (m_replyTimer.isActive())
+        m_replyTimer.start();   // the wait counts from the moment the whole frame has left the program
+}
+
+bool Transfer::takeWaitingInput()
+{
+    // The event loop may serve an ended wait before the port's notice of bytes that came in time,
+    // as it does once the program has not run for longer than the wait (a busy machine). What the
+    // system already holds for the port is read now and goes through onReadyRead, as if its
+    // notice had come first; true when that moved the exchange on: a reply judged, more of a
+    // longer reply restarting its quiet time, or the port failed.
+    const Phase phase = m_phase;
+    const qsizetype sends = m_sendTimes.size();
+    if (!m_port.waitForReadyRead(0) && m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();   // nothing was there
+    return m_portFailed || m_phase != phase || m_sendTimes.size() != sends || m_replyTimer.isActive();
 }
 
 void Transfer::onReadyRead()
@@ -238,6 +284,7 @@ void Transfer::fail()
 {
     m_sendTimer.stop();
     m_phase = Phase::Deciding;
+    m_waitAfterLeavingMs = -1;
     m_replyTimer.start(0);
 }
 
@@ -247,20 +294,25 @@ void Transfer::onReplyTimer()
         return;
     switch (m_phase) {
     case Phase::Awaiting:   // no full reply in time
+        if (frameStillInProgram() || takeWaitingInput())
+            break;
         m_answerMayFollow = true;
         decide();
         break;
     case Phase::Settling:   // the line went quiet: the reply is what has come
-        judge();
+        if (!takeWaitingInput())
+            judge();
         break;
     case Phase::Deciding:
         decide();
         break;
     case Phase::Ending:
-        endWith(Outcome::Completed);
+        if (!frameStillInProgram())
+            endWith(Outcome::Completed);
         break;
     case Phase::Closing:
-        endWith(m_pending);
+        if (!frameStillInProgram())
+            endWith(m_pending);
         break;
     default:
         break;
@@ -353,7 +405,7 @@ void Transfer::sendAbort(Outcome outcome)
     // Closing restores the port's old settings at once, which would garble a byte still on its way.
     m_pending = outcome;
     m_phase = Phase::Closing;
-    m_replyTimer.start(m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0);
+    startFrameWait(m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0);
 }
 
 void Transfer::closeSoon(Outcome outcome)
@@ -362,6 +414,7 @@ void Transfer::closeSoon(Outcome outcome)
     m_sendTimer.stop();
     m_pending = outcome;
     m_phase = Phase::Closing;
+    m_waitAfterLeavingMs = -1;
     m_replyTimer.start(0);
 }
 

@@ -111,6 +111,30 @@ private slots:
         QCOMPARE(t.received().toByteArray().mid(16, 48), SimulatedRadio::pattern().mid(16, 48));
     }
 
+    // The program misses its own deadline while the reply has already come: the reply is taken.
+    void replyWaitingAtTheDeadlineIsTaken()
+    {
+        RadioLine line;
+        TransferConfig c;
+        c.plan = shortPlan(WakeUpReplyLength, ReplyCheck::LastByteAck);
+        c.timing = fastTiming();
+        c.wakeUpWord = TestWakeUpWord;
+        c.failureTitle = QStringLiteral("Error");
+        Transfer t(c, Image{});
+        HoldPastDeadline hold(t, line.radio, 3, c.timing);
+        QSignalSpy done(&t, &Transfer::finished);
+        QVERIFY(t.open(portDeviceName(1)));
+        t.start();
+        QVERIFY(done.wait(10000));
+        QVERIFY(hold.held);
+        QVERIFY(hold.replyWasThere);
+        QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Completed);
+        QVERIFY(line.radio.waitUntilCaughtUp(3000));
+        QCOMPARE(frameBytes(line.radio.frames()), shortPlanFrames());
+        QCOMPARE(t.retriesUsed(), 0);
+        QCOMPARE(t.progress(), t.progressMaximum());
+    }
+
     // The port fails while the question is up: reported once the box returns, nothing reopened.
     void portFailsWhileAsking()
     {
