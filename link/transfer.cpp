@@ -180,28 +180,12 @@ void Transfer::startWaitNow()
     m_waitAfterLeavingMs = -1;
 }
 
-bool Transfer::frameStillInProgram()
-{
-    if (m_waitAfterLeavingMs < 0)
-        return false;
-    // The frame's wait has not begun: part of it is still in the port's buffer, which the event
-    // loop hands to the system as the system takes it.
-    m_port.flush();
-    if (m_port.bytesToWrite() > 0)
-        return true;
-    startWaitNow();
-    return true;
-}
-
 void Transfer::onBytesWritten()
 {
-    if (m_port.bytesToWrite() > 0 || m_paused || m_asking
-        || (m_phase != Phase::Awaiting && m_phase != Phase::Ending && m_phase != Phase::Closing))
-        return;
-    if (m_waitAfterLeavingMs >= 0)
-        startWaitNow();   // the frame's last byte has only now left the program
-    else if (m_replyTimer.isActive())
-        m_replyTimer.start();   // the wait counts from the moment the whole frame has left the program
+    // The frame's last byte has only now left the program.
+    if (m_waitAfterLeavingMs >= 0 && m_port.bytesToWrite() == 0 && !m_paused && !m_asking
+        && (m_phase == Phase::Awaiting || m_phase == Phase::Ending || m_phase == Phase::Closing))
+        startWaitNow();
 }
 
 bool Transfer::takeWaitingInput()
@@ -284,7 +268,6 @@ void Transfer::fail()
 {
     m_sendTimer.stop();
     m_phase = Phase::Deciding;
-    m_waitAfterLeavingMs = -1;
     m_replyTimer.start(0);
 }
 
@@ -294,7 +277,7 @@ void Transfer::onReplyTimer()
         return;
     switch (m_phase) {
     case Phase::Awaiting:   // no full reply in time
-        if (frameStillInProgram() || takeWaitingInput())
+        if (takeWaitingInput())
             break;
         m_answerMayFollow = true;
         decide();
@@ -307,12 +290,10 @@ void Transfer::onReplyTimer()
         decide();
         break;
     case Phase::Ending:
-        if (!frameStillInProgram())
-            endWith(Outcome::Completed);
+        endWith(Outcome::Completed);
         break;
     case Phase::Closing:
-        if (!frameStillInProgram())
-            endWith(m_pending);
+        endWith(m_pending);
         break;
     default:
         break;
@@ -414,7 +395,6 @@ void Transfer::closeSoon(Outcome outcome)
     m_sendTimer.stop();
     m_pending = outcome;
     m_phase = Phase::Closing;
-    m_waitAfterLeavingMs = -1;
     m_replyTimer.start(0);
 }
 

@@ -109,11 +109,11 @@ private:
     bool openPort();
     void scheduleSend();
     void sendStep();
-    // The wait of the frame just sent, `ms` from the moment it has left the program.
+    // The wait of the frame just sent (its reply's allowance, or the pause before the port
+    // closes), `ms` from the moment the whole frame has left the program.
     void startFrameWait(int ms);
     void startWaitNow();
-    // The wait ended while the frame's wait had not begun; starts it when the frame has left.
-    bool frameStillInProgram();
+    // Reads what the system already holds for the port; true when that moved the exchange on.
     bool takeWaitingInput();
     void judge();
     void fail();
