@@ -37,20 +37,22 @@ inline link::LinkTiming fastTiming()
 // Holds the program, as a busy machine does, right after frame `index` (of the program's own count)
 // has gone out: until the radio has answered that frame and the frame's reply allowance under
 // `timing` has run out, so that the program runs again with the reply waiting at the port and its
-// own deadline passed. The hold comes from the progress the accepted reply before it reports,
-// which the engine draws once the next frame is out. `held` tells whether it came, and came with
-// the reply there.
+// own deadline passed. The hold comes from the progress that the reply before it reports, which
+// the engine draws once the next frame is out, so it runs inside the port's notice of that reply.
 struct HoldPastDeadline {
+    SimulatedRadio &radio;
+    int index;
+    link::LinkTiming timing;
     bool held = false;
     bool replyWasThere = false;
 
-    HoldPastDeadline(link::Transfer &transfer, SimulatedRadio &radio, int index, const link::LinkTiming &timing)
+    void watch(const link::Transfer &transfer)
     {
-        QObject::connect(&transfer, &link::Transfer::progressChanged, &transfer, [this, &transfer, &radio, index, timing] {
+        QObject::connect(&transfer, &link::Transfer::progressChanged, &transfer, [this, &transfer] {
             if (held || transfer.sendTimesNs().size() != index + 1)
                 return;
             held = true;
-            // The reply timer was started before this point; no frame and its reply take 64 bytes.
+            // The reply timer started before this point; no frame and its reply take 64 bytes.
             const auto deadline = std::chrono::steady_clock::now()
                 + std::chrono::milliseconds(timing.replyTimeoutMs + link::wireTimeMs(64) + 1);
             replyWasThere = radio.waitForReply(index, 10000);
