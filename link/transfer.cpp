@@ -157,19 +157,49 @@ void Transfer::sendStep()
         return;
     if (s.kind == FrameKind::End) {
         m_phase = Phase::Ending;
-        m_replyTimer.start(m_cfg.timing.endPauseMs + (m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0));
+        startFrameWait(m_cfg.timing.endPauseMs + (m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0));
         return;
     }
     m_phase = Phase::Awaiting;
-    m_replyTimer.start(replyWaitMs(s, int(frame.size())));
+    startFrameWait(replyWaitMs(s, int(frame.size())));
+}
+
+void Transfer::startFrameWait(int ms)
+{
+    // The wait counts from the moment the whole frame has left the program: a frame the system
+    // could not take at once waits in the port's own buffer, and its wait starts with its last byte.
+    m_replyTimer.stop();
+    m_waitAfterLeavingMs = ms;
+    if (m_port.bytesToWrite() == 0)
+        startWaitNow();
+}
+
+void Transfer::startWaitNow()
+{
+    m_replyTimer.start(m_waitAfterLeavingMs);
+    m_waitAfterLeavingMs = -1;
 }
 
 void Transfer::onBytesWritten()
 {
-    // The wait counts from the moment the whole frame has left the program.
-    if (m_port.bytesToWrite() == 0 && !m_paused && !m_asking && m_replyTimer.isActive()
+    // The frame's last byte has only now left the program.
+    if (m_waitAfterLeavingMs >= 0 && m_port.bytesToWrite() == 0 && !m_paused && !m_asking
         && (m_phase == Phase::Awaiting || m_phase == Phase::Ending || m_phase == Phase::Closing))
-        m_replyTimer.start();
+        startWaitNow();
+}
+
+bool Transfer::takeWaitingInput()
+{
+    // The event loop may serve an ended wait before the port's notice of bytes that came in time,
+    // as it does once the program has not run for longer than the wait (a busy machine). What the
+    // system already holds for the port is read now and goes through onReadyRead, as if its
+    // notice had come first; true when that moved the exchange on: a reply judged, more of a
+    // longer reply restarting its quiet time, or the port failed.
+    const Phase phase = m_phase;
+    const qsizetype sends = m_sendTimes.size();
+    if (!m_port.waitForReadyRead(0) && m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();   // nothing was there
+    return m_portFailed || m_phase != phase || m_sendTimes.size() != sends || m_replyTimer.isActive();
 }
 
 void Transfer::onReadyRead()
@@ -247,11 +277,14 @@ void Transfer::onReplyTimer()
         return;
     switch (m_phase) {
     case Phase::Awaiting:   // no full reply in time
+        if (takeWaitingInput())
+            break;
         m_answerMayFollow = true;
         decide();
         break;
     case Phase::Settling:   // the line went quiet: the reply is what has come
-        judge();
+        if (!takeWaitingInput())
+            judge();
         break;
     case Phase::Deciding:
         decide();
@@ -353,7 +386,7 @@ void Transfer::sendAbort(Outcome outcome)
     // Closing restores the port's old settings at once, which would garble a byte still on its way.
     m_pending = outcome;
     m_phase = Phase::Closing;
-    m_replyTimer.start(m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0);
+    startFrameWait(m_cfg.timing.addWireTime ? wireTimeMs(int(frame.size())) : 0);
 }
 
 void Transfer::closeSoon(Outcome outcome)

@@ -109,6 +109,12 @@ private:
     bool openPort();
     void scheduleSend();
     void sendStep();
+    // The wait of the frame just sent (its reply's allowance, or the pause before the port
+    // closes), `ms` from the moment the whole frame has left the program.
+    void startFrameWait(int ms);
+    void startWaitNow();
+    // Reads what the system already holds for the port; true when that moved the exchange on.
+    bool takeWaitingInput();
     void judge();
     void fail();
     void decide();
@@ -151,6 +157,7 @@ private:
     QByteArray m_reply;
     qint64 m_lastSendNs = -1;
     int m_lastFrameBytes = 0;
+    int m_waitAfterLeavingMs = -1;    // the frame's wait, while it has not yet left the program
     bool m_answerMayFollow = false;   // a send of the current frame timed out or was interrupted
     qint64 m_notBeforeNs = 0;
     quint8 m_band = 0;

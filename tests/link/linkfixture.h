@@ -8,10 +8,14 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "link/protocol.h"
+#include "link/transfer.h"
 #include "support/scripted.h"
 
 #include <QByteArray>
 #include <QList>
+
+#include <chrono>
+#include <thread>
 
 namespace zq::test {
 
@@ -29,6 +33,33 @@ inline link::LinkTiming fastTiming()
     t.reopenPauseMs = 5;
     return t;
 }
+
+// Holds the program, as a busy machine does, right after frame `index` (of the program's own count)
+// has gone out: until the radio has answered that frame and the frame's reply allowance under
+// `timing` has run out, so that the program runs again with the reply waiting at the port and its
+// own deadline passed. The hold comes from the progress that the reply before it reports, which
+// the engine draws once the next frame is out, so it runs inside the port's notice of that reply.
+struct HoldPastDeadline {
+    SimulatedRadio &radio;
+    int index;
+    link::LinkTiming timing;
+    bool held = false;
+    bool replyWasThere = false;
+
+    void watch(const link::Transfer &transfer)
+    {
+        QObject::connect(&transfer, &link::Transfer::progressChanged, &transfer, [this, &transfer] {
+            if (held || transfer.sendTimesNs().size() != index + 1)
+                return;
+            held = true;
+            // The reply timer started before this point; no frame and its reply take 64 bytes.
+            const auto deadline = std::chrono::steady_clock::now()
+                + std::chrono::milliseconds(timing.replyTimeoutMs + link::wireTimeMs(64) + 1);
+            replyWasThere = radio.waitForReply(index, 10000);
+            std::this_thread::sleep_until(deadline);
+        });
+    }
+};
 
 // A settings store with the wake-up word and COM1 pointing at a fresh simulated radio.
 struct RadioLine {

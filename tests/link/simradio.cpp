@@ -151,6 +151,14 @@ bool SimulatedRadio::waitForFrames(int count, int ms) const
     return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_frames.size() >= count; });
 }
 
+bool SimulatedRadio::waitForReply(int index, int ms) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return m_frames.size() > index && m_frames[index].replyEndNs >= 0;
+    });
+}
+
 bool SimulatedRadio::waitUntilCaughtUp(int ms) const
 {
     // The thread reads under the lock and logs a frame's bytes under it, so no look falls between
@@ -397,10 +405,13 @@ void SimulatedRadio::handle(Kind kind, const QByteArray &frame, qint64 nowNs)
 
 void SimulatedRadio::noteReplyEnd(int index, qint64 dueNs)
 {
-    std::lock_guard lock(m_mutex);
-    m_frames[index].replyEndNs = clockNs();
-    if (m_paced)
-        m_frames[index].replyDueNs = dueNs - m_startNs;
+    {
+        std::lock_guard lock(m_mutex);
+        m_frames[index].replyEndNs = clockNs();
+        if (m_paced)
+            m_frames[index].replyDueNs = dueNs - m_startNs;
+    }
+    m_changed.notify_all();
 }
 
 qint64 SimulatedRadio::writeOut(const QByteArray &bytes, qint64 lineStartNs)

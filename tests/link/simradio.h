@@ -83,6 +83,9 @@ public:
     int frameCount() const;
     // Waits, up to `ms`, until at least `count` frames have been received.
     bool waitForFrames(int count, int ms) const;
+    // Waits, up to `ms`, until the reply to frame `index` (counted as setFault counts) has been
+    // written to the line whole; false for a frame that is not answered.
+    bool waitForReply(int index, int ms) const;
     // Waits, up to `ms`, until every byte written to the line so far is in a logged frame: none
     // waits unread, none is held as the start of a frame (or the line is down).
     bool waitUntilCaughtUp(int ms) const;

@@ -92,6 +92,14 @@ struct Session {
             });
         });
     }
+    // Runs `watch` on the dialog's transfer before its first frame goes out.
+    void onTransfer(std::function<void(const Transfer &)> watch)
+    {
+        QTimer::singleShot(0, &host.owner, [this, watch] {
+            if (frmclone *d = dialog())
+                watch(*d->transfer());
+        });
+    }
     // Runs `action` from the event loop once the progress bar reaches `value`.
     void atProgress(int value, std::function<void(frmclone *)> action)
     {
@@ -268,6 +276,45 @@ private slots:
         QCOMPARE(s.boxes.shown.size(), 1);   // the completion message only
         QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Information);
         QCOMPARE(s.barAtEnd, barAtEnd);
+    }
+
+    // A busy machine holds the program right after a frame goes out, past the frame's allowance,
+    // while the radio answers at once: the reply that has come is taken, no frame goes out twice,
+    // no retry is spent and the bar ends full.
+    void replyThereAfterAHoldIsTaken_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("barAtEnd");
+        QTest::newRow("read: held after frame 111") << 0 << 111 << 1024;
+        QTest::newRow("write: held after frame 221") << 1 << 221 << 1009;
+    }
+    void replyThereAfterAHoldIsTaken()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, index);
+        QFETCH(int, barAtEnd);
+        Session s(mode);
+        RadioData = otherImage();
+        const QByteArray image = imageBytes(RadioData);
+        HoldPastDeadline hold{s.radio, index, fastTiming()};
+        s.onTransfer([&](const Transfer &t) { hold.watch(t); });
+        int retries = -1;
+        s.onBox = [&](const MessageRequest &) { retries = s.dialog()->transfer()->retriesUsed(); };
+        QVERIFY(s.run());
+
+        QVERIFY(hold.held);
+        QVERIFY(hold.replyWasThere);
+        QCOMPARE(firstDifference(s.everyFrameSent(), mode == 0 ? wholeRead() : wholeWrite(image)), QString());
+        QCOMPARE(retries, 0);
+        QCOMPARE(s.boxes.shown.size(), 1);   // the completion message only
+        QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(s.barAtEnd, barAtEnd);
+        QCOMPARE(s.labelAtEnd, QStringLiteral("Completion percentage:  100%"));
+        if (mode == 0)
+            QCOMPARE(imageBytes(RadioData), readResult(0x31));
+        else
+            QCOMPARE(s.radio.memory(), writeResult(image));
     }
 
     void bandCheckBeforeWrite_data()

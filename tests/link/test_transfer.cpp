@@ -111,6 +111,48 @@ private slots:
         QCOMPARE(t.received().toByteArray().mid(16, 48), SimulatedRadio::pattern().mid(16, 48));
     }
 
+    // The program misses its own deadline while the reply has already come: the reply is taken,
+    // under the image transfer's automatic retries and under the information read, whose first
+    // failure asks.
+    void replyThereAtTheDeadlineIsTaken_data()
+    {
+        QTest::addColumn<bool>("informationRead");
+        QTest::newRow("image transfer") << false;
+        QTest::newRow("information read") << true;
+    }
+    void replyThereAtTheDeadlineIsTaken()
+    {
+        QFETCH(bool, informationRead);
+        RadioLine line;
+        TransferConfig c;
+        if (informationRead) {
+            line.radio.setWakeUpReplyLength(9);
+            c = secondConfig();
+        } else {
+            c.plan = shortPlan(WakeUpReplyLength, ReplyCheck::LastByteAck);
+            c.timing = fastTiming();
+            c.wakeUpWord = TestWakeUpWord;
+            c.failureTitle = QStringLiteral("Error");
+        }
+        ScriptedMessageBoxes boxes;
+        Transfer t(c, Image{});
+        HoldPastDeadline hold{line.radio, 3, c.timing};
+        hold.watch(t);
+        QSignalSpy done(&t, &Transfer::finished);
+        QVERIFY(t.open(portDeviceName(1)));
+        t.start();
+        QVERIFY(done.wait(10000));
+        QVERIFY(hold.held);
+        QVERIFY(hold.replyWasThere);
+        QCOMPARE(done.at(0).at(0).value<Outcome>(), Outcome::Completed);
+        QVERIFY(line.radio.waitUntilCaughtUp(3000));
+        QCOMPARE(frameBytes(line.radio.frames()), shortPlanFrames());
+        QCOMPARE(t.retriesUsed(), 0);
+        QCOMPARE(t.progress(), t.progressMaximum());
+        QVERIFY(boxes.shown.isEmpty());
+        QCOMPARE(t.received().toByteArray().mid(16, 48), SimulatedRadio::pattern().mid(16, 48));
+    }
+
     // The port fails while the question is up: reported once the box returns, nothing reopened.
     void portFailsWhileAsking()
     {
