@@ -482,11 +482,21 @@ QByteArray wakeUpWordOrExplain()
     return word;
 }
 
-QString connectionLostText(const Transfer &transfer)
+namespace {
+
+// "COM1 (/dev/ttyUSB0)": with two adapters plugged in, the number alone does not say which one.
+QString portAndDevice(int port, const Transfer &transfer)
 {
-    QString text = LoadText(text::ConnectionLost);
+    return QStringLiteral("COM%1 (%2)").arg(port).arg(transfer.device());
+}
+
+} // namespace
+
+QString connectionLostText(int port, const Transfer &transfer)
+{
+    QString text = LoadText(text::ConnectionLost) + QLatin1Char('\n') + portAndDevice(port, transfer);
     if (!transfer.errorString().isEmpty())
-        text += QStringLiteral(" (") + transfer.errorString() + QLatin1Char(')');
+        text += QStringLiteral(": ") + transfer.errorString();
     return text;
 }
 
@@ -504,7 +514,7 @@ QString portFailureText(QSerialPort::SerialPortError error)
 
 QString portOpenFailureText(int port, const Transfer &transfer)
 {
-    return QStringLiteral("COM%1 (%2): %3").arg(port).arg(transfer.device(), transfer.errorString());
+    return portAndDevice(port, transfer) + QStringLiteral(": ") + transfer.errorString();
 }
 
 } // namespace zq::link

@@ -527,13 +527,19 @@ private slots:
         Session s(mode);
         RadioData = otherImage();
         const Image before = RadioData;
+        // Not COM1, so the port is named from the setting, not from a default.
+        s.radio.pointPortAt(3);
+        ComPort = 3;
         s.radio.setFault(200, Fault::DropLine);
         QVERIFY(s.run());
         QCOMPARE(s.boxes.shown.size(), 1);
         const MessageRequest &m = s.boxes.shown[0];
         QVERIFY2(m.text.contains(QStringLiteral("connection to the radio was lost")), qPrintable(m.text));
-        // The port's error as its code tells it, never a system text left over from before.
-        const auto told = [&](QSerialPort::SerialPortError e) { return m.text.contains(QStringLiteral("(%1)").arg(link::portFailureText(e))); };
+        // The port and its device, then the port's error as its code tells it, never a system
+        // text left over from before.
+        const auto told = [&](QSerialPort::SerialPortError e) {
+            return m.text.contains(QStringLiteral("\nCOM3 (%1): %2").arg(s.radio.deviceName(), link::portFailureText(e)));
+        };
         QVERIFY2(told(QSerialPort::ResourceError) || told(QSerialPort::ReadError) || told(QSerialPort::WriteError), qPrintable(m.text));
         QCOMPARE(m.icon, MsgIcon::Exclamation);
         QCOMPARE(m.text.contains(PartialText), mode == 1);
