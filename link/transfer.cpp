@@ -475,10 +475,12 @@ void Transfer::setProgress(int value)
 QByteArray wakeUpWordOrExplain()
 {
     const QByteArray word = configuredWakeUpWord();
-    if (word.isEmpty())
-        showMessage(LoadText(text::NoWakeUpWord)
-                        .arg(settingsFileName()),
+    if (word.isEmpty()) {
+        // A value that is there but unusable is not to be looked for as a missing one.
+        const bool set = !configValue(wakeUpWordSetting()).isEmpty();
+        showMessage(LoadText(set ? text::UnusableWakeUpWord : text::NoWakeUpWord).arg(settingsFileName()),
                     ProductName, MsgIcon::Exclamation);
+    }
     return word;
 }
 

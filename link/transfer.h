@@ -163,8 +163,8 @@ private:
     QList<qint64> m_sendTimes;
 };
 
-// The configured wake-up word; when none is set, the user is told where to set it and the result
-// is empty.
+// The configured wake-up word; when none is set, or the one set is not seven printable
+// characters, the user is told which and where to set it, and the result is empty.
 QByteArray wakeUpWordOrExplain();
 // What the user is told when a transfer on port `port` ends with Outcome::PortFailed, naming the
 // port and its device as portOpenFailureText does:

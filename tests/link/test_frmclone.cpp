@@ -549,22 +549,28 @@ private slots:
         QVERIFY(!plugins().linkBusy());
     }
 
+    // A word that is missing is told as missing; one that is there but unusable is told as
+    // such, with what it must be, so the user does not look for a value that is there.
     void missingWakeUpWordSendsNothing_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::newRow("none") << QString();
-        QTest::newRow("six characters") << QStringLiteral("SIMWAK");
-        QTest::newRow("eight characters") << QStringLiteral("SIMWAKE8");
+        QTest::addColumn<text::Id>("told");
+        QTest::newRow("none") << QString() << text::NoWakeUpWord;
+        QTest::newRow("six characters") << QStringLiteral("SIMWAK") << text::UnusableWakeUpWord;
+        QTest::newRow("eight characters") << QStringLiteral("SIMWAKE8") << text::UnusableWakeUpWord;
+        QTest::newRow("a control character") << QStringLiteral("SIM\tAK7") << text::UnusableWakeUpWord;
+        QTest::newRow("beyond ASCII") << QStringLiteral("SIMW\u00C4K7") << text::UnusableWakeUpWord;
     }
     void missingWakeUpWordSendsNothing()
     {
         QFETCH(QString, word);
+        QFETCH(text::Id, told);
         Session s(0);
         SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("WakeUpWord"), word);
         QVERIFY(s.run());   // not a port failure: the caller adds nothing
         QCOMPARE(s.boxes.shown.size(), 1);
+        QCOMPARE(s.boxes.shown[0].text, LoadText(told).arg(settingsFileName()));
         QVERIFY(s.boxes.shown[0].text.contains(QStringLiteral("\"WakeUpWord\"")));
-        QVERIFY(s.boxes.shown[0].text.contains(settingsFileName()));
         QVERIFY(s.everyFrameSent().isEmpty());
     }
 
