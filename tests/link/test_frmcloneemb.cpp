@@ -237,6 +237,9 @@ private slots:
     // A pulled cable names the port and its device, as a port that cannot be opened does.
     void lineDroppedNamesThePort()
     {
+        LinkTiming t = embeddedReadTiming();
+        t.replyTimeoutMs = 60000;   // the dead line is told by the port, never by a time-out's question
+        setEmbeddedReadTiming(t);
         Session s;
         s.radio.pointPortAt(3);
         ComPort = 3;
