@@ -175,7 +175,7 @@ void frmChannel::buildCellEditing()
     text.editor = TxtChannel;
     text.prepare = [this](int row, int col) {
         TxtChannel->setMaxLength(col == ColName ? ChannelRecord::NameLength : 9);
-        paintEditor(TxtChannel, row, channelListColours(palette()));
+        paintEditor(TxtChannel, row, channelListColours(palette(), *style()));
         return true;
     };
     text.commit = [this](int row, int col, const QString &t) {
@@ -210,7 +210,7 @@ void frmChannel::buildCellEditing()
     tone.prepare = [this](int row, int col) {
         if (cell(row, col).isEmpty())
             return false;
-        paintEditor(CboChannel[0], row, channelListColours(palette()));
+        paintEditor(CboChannel[0], row, channelListColours(palette(), *style()));
         CboChannel[0]->setItemText(0, LoadText(text::None));
         return true;
     };
@@ -228,7 +228,7 @@ void frmChannel::buildCellEditing()
     list.prepare = [this](int row, int col) {
         QComboBox *box = CboChannel[1];
         box->clear();
-        paintEditor(box, row, channelListColours(palette()));
+        paintEditor(box, row, channelListColours(palette(), *style()));
         box->addItems(listEditorEntries(col));
         return true;
     };
@@ -305,7 +305,7 @@ void frmChannel::RefreshChannelFace()
 
 void frmChannel::paintList()
 {
-    const ChannelListColours colours = channelListColours(palette());
+    const ChannelListColours colours = channelListColours(palette(), *style());
     for (int c = FirstTextColumn; c < GridCols; ++c)
         ChannelGrid->horizontalHeaderItem(qtColumn(c))->setForeground(colours.headerText);
     setCornerText(ChannelGrid, headerText(ColLabel), headerFont(this), colours.headerText);

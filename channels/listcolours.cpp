@@ -30,17 +30,17 @@ bool isBandedRow(int row)
     return row % 2 == 0 && row < RowVFO;
 }
 
-ChannelListColours channelListColours(const QPalette &palette)
+ChannelListColours channelListColours(const QPalette &palette, const QStyle &style)
 {
     if (!isDarkPalette(palette))
         return {QColor(Qt::white), BandColour, HeaderTextColour, RowNumberColour};
     const QColor base = palette.color(QPalette::Base);
     const QColor text = palette.color(QPalette::Text);
-    // A style may shade a header section up to a quarter lighter than its button colour.
-    const QColor button = palette.color(QPalette::Button);
-    const auto onHeader = [&](const QColor &c) {
-        return readableOn(c, {button, button.lighter(124), palette.color(QPalette::Window)});
-    };
+    // A style shades its header sections as it likes (Fusion's gradient runs well above the
+    // button colour): the texts are made to read on every pixel it paints where they go.
+    QList<QColor> header = headerSectionGround(palette, style);
+    header << palette.color(QPalette::Button) << palette.color(QPalette::Window);
+    const auto onHeader = [&](const QColor &c) { return readableOn(c, header); };
     return {base, mixed(base, text, DarkBand), onHeader(HeaderTextColour), onHeader(RowNumberColour)};
 }
 

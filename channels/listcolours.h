@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QPalette;
+class QStyle;
 
 namespace zq {
 
@@ -20,7 +21,8 @@ struct ChannelListColours {
 bool isBandedRow(int row);
 
 // Under a light palette the list's own colours; under a dark one a dark list, still banded, whose
-// texts (the palette's text in the cells) read on what they stand on.
-ChannelListColours channelListColours(const QPalette &palette);
+// texts (the palette's text in the cells) read on what they stand on, the header's on the header
+// sections as `style` paints them.
+ChannelListColours channelListColours(const QPalette &palette, const QStyle &style);
 
 } // namespace zq

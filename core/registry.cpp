@@ -1,7 +1,13 @@
 #include "registry.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace zq {
@@ -87,6 +93,32 @@ QString configValue(const QString &valueName)
 QString settingsFileName()
 {
     return open(settingsKeyPath())->fileName();
+}
+
+QString whySettingsCannotBeSaved()
+{
+    const QFileInfo file(settingsFileName());
+    if (file.exists()) {
+        // Read and write together neither truncates nor creates.
+        QFile f(file.absoluteFilePath());
+        if (!f.open(QIODevice::ReadWrite))
+            return f.errorString();
+    }
+    // A missing folder is made where the nearest one that is there stands.
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder = QFileInfo(folder.absolutePath());
+    QTemporaryFile probe(folder.absoluteFilePath() + QStringLiteral("/.settings-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    // Room for the file as it stands and a little more.
+    const QByteArray room(int(std::min<qint64>(file.size(), 1 << 20)) + 4096, '\0');
+    errno = 0;
+    if (probe.write(room) != room.size() || !probe.flush()) {
+        const int code = errno;
+        return code != 0 ? qt_error_string(code) : probe.errorString();
+    }
+    return {};
 }
 
 } // namespace zq

@@ -25,4 +25,9 @@ QString configValue(const QString &valueName);
 // The file that holds the settings and configuration values, for telling the user where to set one.
 QString settingsFileName();
 
+// Why the settings file cannot be written, in the system's words ("Permission denied"), for a
+// write that failed: found by trying what a write needs without changing the file (the file
+// itself, a new file in its folder, room on the disk). Empty when every trial succeeds.
+QString whySettingsCannotBeSaved();
+
 } // namespace zq

@@ -167,7 +167,7 @@ void frmclone::onFinished(Outcome outcome)
             warnPartial();
         break;
     case Outcome::PortFailed: {
-        QString text = connectionLostText(*m_transfer);
+        QString text = connectionLostText(ComPort, *m_transfer);
         if (partial)
             text += QLatin1Char('\n') + partialText();
         showMessage(text, ProductName, MsgIcon::Exclamation);

@@ -111,7 +111,7 @@ void frmcloneemb::onFinished(Outcome outcome)
         frmEmb window(ended->received(), m_owner);
         window.exec();
     } else if (outcome == Outcome::PortFailed) {
-        showMessage(connectionLostText(*ended), ProductName, MsgIcon::Exclamation);
+        showMessage(connectionLostText(ComPort, *ended), ProductName, MsgIcon::Exclamation);
     }
     if (m_transfer == ended)   // not started over meanwhile
         unload();

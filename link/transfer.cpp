@@ -508,18 +508,30 @@ void Transfer::setProgress(int value)
 QByteArray wakeUpWordOrExplain()
 {
     const QByteArray word = configuredWakeUpWord();
-    if (word.isEmpty())
-        showMessage(LoadText(text::NoWakeUpWord)
-                        .arg(settingsFileName()),
+    if (word.isEmpty()) {
+        // A value that is there but unusable is not to be looked for as a missing one.
+        const bool set = !configValue(wakeUpWordSetting()).isEmpty();
+        showMessage(LoadText(set ? text::UnusableWakeUpWord : text::NoWakeUpWord).arg(settingsFileName()),
                     ProductName, MsgIcon::Exclamation);
+    }
     return word;
 }
 
-QString connectionLostText(const Transfer &transfer)
+namespace {
+
+// "COM1 (/dev/ttyUSB0)": with two adapters plugged in, the number alone does not say which one.
+QString portAndDevice(int port, const Transfer &transfer)
 {
-    QString text = LoadText(text::ConnectionLost);
+    return QStringLiteral("COM%1 (%2)").arg(port).arg(transfer.device());
+}
+
+} // namespace
+
+QString connectionLostText(int port, const Transfer &transfer)
+{
+    QString text = LoadText(text::ConnectionLost) + QLatin1Char('\n') + portAndDevice(port, transfer);
     if (!transfer.errorString().isEmpty())
-        text += QStringLiteral(" (") + transfer.errorString() + QLatin1Char(')');
+        text += QStringLiteral(": ") + transfer.errorString();
     return text;
 }
 
@@ -537,7 +549,7 @@ QString portFailureText(QSerialPort::SerialPortError error)
 
 QString portOpenFailureText(int port, const Transfer &transfer)
 {
-    return QStringLiteral("COM%1 (%2): %3").arg(port).arg(transfer.device(), transfer.errorString());
+    return portAndDevice(port, transfer) + QStringLiteral(": ") + transfer.errorString();
 }
 
 } // namespace zq::link

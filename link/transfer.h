@@ -170,11 +170,13 @@ private:
     QList<qint64> m_sendTimes;
 };
 
-// The configured wake-up word; when none is set, the user is told where to set it and the result
-// is empty.
+// The configured wake-up word; when none is set, or the one set is not seven printable
+// characters, the user is told which and where to set it, and the result is empty.
 QByteArray wakeUpWordOrExplain();
-// What the user is told when a transfer ends with Outcome::PortFailed.
-QString connectionLostText(const Transfer &transfer);
+// What the user is told when a transfer on port `port` ends with Outcome::PortFailed, naming the
+// port and its device as portOpenFailureText does:
+// "The connection to the radio was lost. ...\nCOM1 (/dev/ttyUSB0): the port could not be read".
+QString connectionLostText(int port, const Transfer &transfer);
 // A port's failure during a transfer (a resource, read or write error), told by its code: the
 // system text that Qt adds may be left over from an earlier call, as "Resource temporarily
 // unavailable" is after a read at the end of a hung-up line.

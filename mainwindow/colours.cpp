@@ -1,6 +1,11 @@
 #include "colours.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +44,7 @@ QColor mixed(const QColor &from, const QColor &to, double amount)
     return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()));
 }
 
-QColor readableOn(const QColor &wanted, std::initializer_list<QColor> grounds)
+QColor readableOn(const QColor &wanted, const QList<QColor> &grounds)
 {
     // Away from the grounds: towards white when even the lightest of them is nearer black (white
     // then reads better on each than black does).
@@ -57,6 +62,43 @@ QColor readableOn(const QColor &wanted, std::initializer_list<QColor> grounds)
             return c;
     }
     return away;
+}
+
+QList<QColor> headerSectionGround(const QPalette &palette, const QStyle &style)
+{
+    // Large enough for a style's borders and gradient to show whole; they do not grow with it.
+    const QSize size(48, 24);
+    const QStyle::State states[] = {QStyle::State_Raised, QStyle::State_Sunken | QStyle::State_On, QStyle::State_MouseOver};
+    QSet<QRgb> seen;
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const QStyle::State state : states) {
+            QImage image(size, QImage::Format_RGB32);
+            // A header view stands on its button colour, which shows through what a style leaves open.
+            image.fill(palette.color(QPalette::Button));
+            QStyleOptionHeader option;
+            option.rect = image.rect();
+            option.palette = palette;
+            option.orientation = orientation;
+            option.state = QStyle::State_Enabled | state | (orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+            option.position = QStyleOptionHeader::Middle;
+            QPainter painter(&image);
+            style.drawControl(QStyle::CE_HeaderSection, &option, &painter);
+            painter.end();
+            // Where the style puts a section's text: its edges (a highlight, a separator) are
+            // no text's ground.
+            QRect label = style.subElementRect(QStyle::SE_HeaderLabel, &option, nullptr) & image.rect();
+            if (label.isEmpty())
+                label = image.rect();
+            for (int y = label.top(); y <= label.bottom(); ++y)
+                for (int x = label.left(); x <= label.right(); ++x)
+                    seen.insert(image.pixel(x, y));
+        }
+    }
+    QList<QColor> ground;
+    ground.reserve(seen.size());
+    for (const QRgb rgb : std::as_const(seen))
+        ground.append(QColor(rgb));
+    return ground;
 }
 
 } // namespace zq

@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -559,8 +560,16 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model"), QString::number(ModelCode));
-    SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("language"), QString::number(Language));
+    // Both are tried whatever the first does; one that fails is told once, and the window still closes.
+    bool saved = SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("Model"), QString::number(ModelCode));
+    saved = SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("language"), QString::number(Language)) && saved;
+    if (!saved) {
+        QString where = QDir::toNativeSeparators(settingsFileName());
+        const QString why = whySettingsCannotBeSaved();
+        if (!why.isEmpty())
+            where += QStringLiteral(": ") + why;
+        showMessage(LoadText(text::SettingsNotSaved).arg(where), ProductName, MsgIcon::Exclamation);
+    }
     if (m_help)
         m_help->close();
     event->accept();

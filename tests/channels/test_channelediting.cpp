@@ -4,6 +4,7 @@
 #include "channels/channellist.h"
 #include "channels/frmchannel.h"
 #include "channels/install.h"
+#include "channels/listcolours.h"
 #include "fixture.h"
 
 #include "core/bands.h"
@@ -20,9 +21,14 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 using namespace zq;
 
@@ -87,7 +93,7 @@ QPalette darkerPalette()   // qt6ct's "darker" scheme
 {
     return desktopPalette(QColor(0x222020), Qt::white, QColor(0x3D3D3D), Qt::white, QColor(0x424245));
 }
-QPalette breezeDarkPalette()
+QPalette breezeDarkPalette()   // KDE's Breeze Dark: window, window text, view, view text, button
 {
     return desktopPalette(QColor(0x202326), QColor(0xFCFCFC), QColor(0x141618), QColor(0xFCFCFC), QColor(0x292C30));
 }
@@ -597,6 +603,63 @@ private slots:
             QCOMPARE(unreadableEditor(s.list, s.editor(), c.row, c.col, dark), QStringList());
             s.list.cellEditing().cancel();
         }
+    }
+
+    // The header's texts read on every pixel of a header section's text place as the style paints
+    // it, across (the header texts, the corner) and down (the row numbers), standing and current:
+    // Fusion shades its sections well above the button colour. Under a light palette the list
+    // keeps its own colours exactly.
+    void theHeaderReadsOnWhatTheStylePaints_data()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << lightPalette() << false;
+        QTest::newRow("Breeze Dark") << breezeDarkPalette() << true;
+        QTest::newRow("qt6ct darker") << darkerPalette() << true;
+    }
+    void theHeaderReadsOnWhatTheStylePaints()
+    {
+        QFETCH(QPalette, palette);
+        QFETCH(bool, dark);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QVERIFY(fusion);
+        const ChannelListColours colours = channelListColours(palette, *fusion);
+        if (!dark) {
+            QCOMPARE(colours.headerText, QColor(0x13, 0x3A, 0x95));
+            QCOMPARE(colours.rowNumber, QColor(0, 0, 0xFF));
+            QCOMPARE(colours.bandRow, QColor(0xFE, 0xFC, 0xF8));
+            QCOMPARE(colours.plainRow, QColor(Qt::white));
+            return;
+        }
+        QStringList unreadable;
+        for (const Qt::Orientation across : {Qt::Horizontal, Qt::Vertical}) {
+            for (const QStyle::State state : {QStyle::State(QStyle::State_Raised), QStyle::State_Sunken | QStyle::State_On}) {
+                // A section of the list's own size: a column's width, a row's height.
+                QImage section(across == Qt::Horizontal ? QSize(90, 20) : QSize(40, 20), QImage::Format_RGB32);
+                section.fill(palette.color(QPalette::Button));
+                QStyleOptionHeader option;
+                option.rect = section.rect();
+                option.palette = palette;
+                option.orientation = across;
+                option.state = QStyle::State_Enabled | state | (across == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+                QPainter painter(&section);
+                fusion->drawControl(QStyle::CE_HeaderSection, &option, &painter);
+                painter.end();
+                const QColor text = across == Qt::Horizontal ? colours.headerText : colours.rowNumber;
+                // Where the style draws a section's text.
+                const QRect label = fusion->subElementRect(QStyle::SE_HeaderLabel, &option, nullptr);
+                QVERIFY(!label.isEmpty() && section.rect().contains(label));
+                for (int y = label.top(); y <= label.bottom(); ++y) {
+                    for (int x = label.left(); x <= label.right(); ++x) {
+                        const QColor ground = section.pixelColor(x, y);
+                        if (contrastRatio(text, ground) < ReadableContrast && unreadable.size() < 5)
+                            unreadable << QStringLiteral("%1 on %2 at %3,%4 (%5:1)").arg(text.name(), ground.name()).arg(x).arg(y)
+                                              .arg(contrastRatio(text, ground), 0, 'f', 2);
+                    }
+                }
+            }
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
     }
 
     // A desktop turning dark and light again while the list is open re-colours it and its open editor.

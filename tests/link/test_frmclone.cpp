@@ -574,13 +574,19 @@ private slots:
         Session s(mode);
         RadioData = otherImage();
         const Image before = RadioData;
+        // Not COM1, so the port is named from the setting, not from a default.
+        s.radio.pointPortAt(3);
+        ComPort = 3;
         s.radio.setFault(200, Fault::DropLine);
         QVERIFY(s.run());
         QCOMPARE(s.boxes.shown.size(), 1);
         const MessageRequest &m = s.boxes.shown[0];
         QVERIFY2(m.text.contains(QStringLiteral("connection to the radio was lost")), qPrintable(m.text));
-        // The port's error as its code tells it, never a system text left over from before.
-        const auto told = [&](QSerialPort::SerialPortError e) { return m.text.contains(QStringLiteral("(%1)").arg(link::portFailureText(e))); };
+        // The port and its device, then the port's error as its code tells it, never a system
+        // text left over from before.
+        const auto told = [&](QSerialPort::SerialPortError e) {
+            return m.text.contains(QStringLiteral("\nCOM3 (%1): %2").arg(s.radio.deviceName(), link::portFailureText(e)));
+        };
         QVERIFY2(told(QSerialPort::ResourceError) || told(QSerialPort::ReadError) || told(QSerialPort::WriteError), qPrintable(m.text));
         QCOMPARE(m.icon, MsgIcon::Exclamation);
         QCOMPARE(m.text.contains(PartialText), mode == 1);
@@ -590,22 +596,28 @@ private slots:
         QVERIFY(!plugins().linkBusy());
     }
 
+    // A word that is missing is told as missing; one that is there but unusable is told as
+    // such, with what it must be, so the user does not look for a value that is there.
     void missingWakeUpWordSendsNothing_data()
     {
         QTest::addColumn<QString>("word");
-        QTest::newRow("none") << QString();
-        QTest::newRow("six characters") << QStringLiteral("SIMWAK");
-        QTest::newRow("eight characters") << QStringLiteral("SIMWAKE8");
+        QTest::addColumn<text::Id>("told");
+        QTest::newRow("none") << QString() << text::NoWakeUpWord;
+        QTest::newRow("six characters") << QStringLiteral("SIMWAK") << text::UnusableWakeUpWord;
+        QTest::newRow("eight characters") << QStringLiteral("SIMWAKE8") << text::UnusableWakeUpWord;
+        QTest::newRow("a control character") << QStringLiteral("SIM\tAK7") << text::UnusableWakeUpWord;
+        QTest::newRow("beyond ASCII") << QStringLiteral("SIMW\u00C4K7") << text::UnusableWakeUpWord;
     }
     void missingWakeUpWordSendsNothing()
     {
         QFETCH(QString, word);
+        QFETCH(text::Id, told);
         Session s(0);
         SaveSettingString(RegistryRoot::LocalMachine, settingsKeyPath(), QStringLiteral("WakeUpWord"), word);
         QVERIFY(s.run());   // not a port failure: the caller adds nothing
         QCOMPARE(s.boxes.shown.size(), 1);
+        QCOMPARE(s.boxes.shown[0].text, LoadText(told).arg(settingsFileName()));
         QVERIFY(s.boxes.shown[0].text.contains(QStringLiteral("\"WakeUpWord\"")));
-        QVERIFY(s.boxes.shown[0].text.contains(settingsFileName()));
         QVERIFY(s.everyFrameSent().isEmpty());
     }
 

@@ -234,6 +234,26 @@ private slots:
         QCOMPARE(RadioData.toByteArray(), withRows(before, s.radio.memory(), 15).toByteArray());
     }
 
+    // A pulled cable names the port and its device, as a port that cannot be opened does.
+    void lineDroppedNamesThePort()
+    {
+        LinkTiming t = embeddedReadTiming();
+        t.replyTimeoutMs = 60000;   // the dead line is told by the port, never by a time-out's question
+        setEmbeddedReadTiming(t);
+        Session s;
+        s.radio.pointPortAt(3);
+        ComPort = 3;
+        s.radio.setFault(5, Fault::DropLine);
+        s.run();
+
+        QCOMPARE(s.boxes.shown.size(), 1);
+        const QString &text = s.boxes.shown[0].text;
+        QVERIFY2(text.startsWith(LoadText(text::ConnectionLost) + QStringLiteral("\nCOM3 (%1): ").arg(s.radio.deviceName())),
+                 qPrintable(text));
+        QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Exclamation);
+        QVERIFY(!plugins().linkBusy());
+    }
+
     void portThatCannotOpenIsReported()
     {
         Session s;

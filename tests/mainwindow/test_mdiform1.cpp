@@ -16,7 +16,9 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -216,6 +218,40 @@ private slots:
         MDIForm1 again;
         QCOMPARE(int(ModelCode), 0x35);
         QCOMPARE(int(Language), 1);
+    }
+
+    // Settings that cannot be kept are told once, naming the file and why, and the window still
+    // closes: a folder where the file should be, and a file where its folder should be.
+    void shutDownThatCannotWriteTheSettingsSaysSo_data()
+    {
+        QTest::addColumn<bool>("folderForFile");
+        QTest::newRow("a folder where the file should be") << true;
+        QTest::newRow("a file where its folder should be") << false;
+    }
+    void shutDownThatCannotWriteTheSettingsSaysSo()
+    {
+        QFETCH(bool, folderForFile);
+        Fixture f;
+        MDIForm1 w;
+        const QString file = settingsFileName();
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QDir(folder).removeRecursively());
+        if (folderForFile) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        ModelCode = 0x35;
+        Language = 1;
+        QVERIFY(w.close());
+        QCOMPARE(f.boxes.shown.size(), 1);
+        const MessageRequest &m = f.boxes.shown[0];
+        const QString told = LoadText(text::SettingsNotSaved).arg(file + QStringLiteral(": "));
+        QVERIFY2(m.text.startsWith(told) && m.text.size() > told.size(), qPrintable(m.text));   // and the system's reason
+        QCOMPARE(m.icon, MsgIcon::Exclamation);
+        QCOMPARE(m.title, ProductName);
     }
 
     void preparation_data()
