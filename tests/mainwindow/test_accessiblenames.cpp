@@ -186,6 +186,25 @@ private slots:
                                                  .arg(wrong.size()).arg(controls).arg(wrong.value(0))));
     }
 
+    // A grid and the tree follow their titles when the language is switched while they are shown.
+    void titlesFollowTheLanguage()
+    {
+        test::WholeApp app{0};
+        MDIForm1 *w = app.window.get();
+        auto *tree = w->findChild<QWidget *>(QStringLiteral("Tree0"));
+        auto *grid = w->findChild<QWidget *>(QStringLiteral("ChannelGrid"));
+        QVERIFY(tree && grid);
+        QDockWidget *dock = w->findChildren<QDockWidget *>().value(0);
+        QMdiSubWindow *child = w->findChildren<QMdiSubWindow *>().value(0);
+        QVERIFY(dock && dock->isAncestorOf(tree) && child && child->isAncestorOf(grid));
+        const QString english = spokenName(tree);
+        w->MainBar_ToolClick(QStringLiteral("miChinese"));
+        QCoreApplication::processEvents();
+        QVERIFY(spokenName(tree) != english);
+        QCOMPARE(spokenName(tree), dock->windowTitle());
+        QCOMPARE(spokenName(grid), child->windowTitle());
+    }
+
     // Which text names a control: the label standing by it, or for a control no label names where
     // it stands, the text a sighted user reads for it. `shownBy` lists the controls to tick or
     // choose first, which show the control.
@@ -214,7 +233,7 @@ private slots:
         row("the password box once shown", "frmOption", "Text2", "Label1_14", 0, "Check1_3");
         row("a box under its label", "frmDTMF", "TxtBot", "Label1_11", 0);
         row("a memory box by its number", "frmDTMF", "Txtdtmf_15", "Label1_30", 0);
-        row("the box under an ampersand label", "frmDTMF", "Txtyun", "Label1_14", 0);
+        row("the box under an ampersand label, as shown", "frmDTMF", "Txtyun", "", text::TxRxInhibit);
         row("a box in a group, by its own label", "frm5Tone", "Text4", "Label1_14", 0);
         row("a list in a group, by its own label", "frm5Tone", "Combo1_11", "Label1_12", 0);
         row("a standard under a shared label", "frm5Tone", "Combo1_14", "", text::EncodeStandard);
@@ -338,6 +357,7 @@ private slots:
             looked = true;
             auto *label = qobject_cast<QLabel *>(controlOf(f, QStringLiteral("Label1_14")));
             QVERIFY(label && label->buddy());
+            QCOMPARE(QKeySequence::mnemonic(label->text()), QKeySequence());
             QLabel plain(textIn(text::TxRxInhibit, 0));
             QVERIFY(plain.text().contains(QLatin1Char('&')));
             plain.setFont(label->font());
@@ -352,7 +372,6 @@ private slots:
                 return image;
             };
             QCOMPARE(drawn(label), drawn(&plain));
-            QCOMPARE(QKeySequence::mnemonic(label->text()), QKeySequence());
         });
         QVERIFY(looked);
     }
