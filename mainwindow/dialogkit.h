@@ -103,7 +103,8 @@ void fitOnScreen(QWidget *window);
 
 // `label` names `control`: it becomes its buddy. What the label shows does not change: an "&" in its
 // text stays shown (it is doubled, as a buddy's label would otherwise take it for an access key),
-// and it gains no access key.
+// and it gains no access key. A text set on the label afterwards is taken as a buddy's label takes
+// it: "&&" shows an "&".
 void nameByLabel(QLabel *label, QWidget *control);
 // `control`, which no label names where it stands, is read as `name`, a text a sighted user reads
 // for it: a combo box through a label of its own, never shown. Called again, the name changes.

@@ -373,6 +373,7 @@ void nameControl(QWidget *control, const QString &name)
     if (!label) {
         label = new QLabel(control->parentWidget());
         label->setObjectName(labelName);
+        label->setGeometry(QRect());   // takes no room from the controls beside it
         label->hide();
     }
     label->setBuddy(nullptr);
