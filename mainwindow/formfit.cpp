@@ -260,8 +260,8 @@ bool somethingBetween(const QWidget *label, const QWidget *control, const QRect 
     return false;
 }
 
-// How far `label` stands from `control` on its left (in its row) or above it (over its left part),
-// or -1 when it stands elsewhere. A label on the left is always nearer than one above.
+// How far `label` stands from `control` on its left (in its row) or, not `beside`, right above it
+// (from over its left part), or -1 when it stands elsewhere or another control stands between.
 int distance(const QWidget *label, const QWidget *control, bool beside)
 {
     constexpr int Slack = 4;   // a label may reach a few pixels into its control's frame

@@ -48,13 +48,14 @@ void setEditorText(QWidget *editor, const QString &text)
     }
 }
 
-// Focus that moves into the editor's own list, a context menu or another window leaves the edit
-// open: only a move to another control ends it (not a focus cleared as the widgets go).
+// A header's text on one line, as a screen reader reads it.
 QString headerText(const QTableWidget *grid, int section, Qt::Orientation orientation)
 {
     return grid->model()->headerData(section, orientation).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
+// Focus that moves into the editor's own list, a context menu or another window leaves the edit
+// open: only a move to another control ends it (not a focus cleared as the widgets go).
 bool leavesTheEdit(const QFocusEvent *event, const QWidget *editor)
 {
     const QWidget *now = QApplication::focusWidget();
