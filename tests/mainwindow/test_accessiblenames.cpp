@@ -15,9 +15,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTableWidget>
