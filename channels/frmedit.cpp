@@ -564,6 +564,9 @@ void frmEdit::fillCodeList()
         return;
     }
     box->show();
+    // Beside the signalling list, under no label of its own: read as the signalling it holds the
+    // codes of, the text shown beside it.
+    nameControl(box, Combo1[SignalList]->currentText());
     fillList(box, signallingCodeTexts(RadioData, s));
     selectItem(box, storedCodePosition(RadioData, m_row, s));
 }

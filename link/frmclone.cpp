@@ -5,6 +5,7 @@
 #include "core/seams.h"
 #include "core/serialports.h"
 #include "core/strings.h"
+#include "mainwindow/dialogkit.h"
 #include "mainwindow/plugins.h"
 
 #include <QLabel>
@@ -70,6 +71,8 @@ frmclone::frmclone(QWidget *owner)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblPercent);
     layout->addWidget(prgPercent);
+    // A screen reader follows a read or a write by the percentage the label beside the bar shows.
+    nameByLabel(lblPercent, prgPercent);
     setFixedSize(320, 90);
 }
 

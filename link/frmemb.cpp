@@ -63,7 +63,6 @@ frmEmb::frmEmb(const Image &information, QWidget *owner) : QDialog(owner), m_inf
         Text1[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         Text1[i]->setReadOnly(true);   // readable and selectable, never editable
         Text1[i]->setMinimumWidth(twips(4500));
-        Label1[i]->setBuddy(Text1[i]);
         QGridLayout *grid = i < FirstDealerField ? radio : dealer;
         const int row = i < FirstDealerField ? i : i - FirstDealerField;
         grid->addWidget(Label1[i], row, 0);

@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -82,7 +83,8 @@ W *control(QWidget *parent, const QString &name, const QRect &place)
 
 // --- Fitting a form to its texts and to the screen --------------------------------------------
 // Both run whenever one of the application's own dialogs (not Qt's message boxes or file dialogs)
-// is shown, once fitEveryDialogWhenShown() has run (the main window and every SettingsDialog run it).
+// is shown, once fitEveryDialogWhenShown() has run (the main window and every SettingsDialog run it),
+// after nameControlsByLabels (below).
 void fitEveryDialogWhenShown();
 
 // A label, button, check box or drop-down list placed by hand whose text is wider than it grows
@@ -93,6 +95,32 @@ void fitControlsToTexts(QWidget *form);
 // contents at their own size in a scroll area that brings each control given the focus other than
 // by a click into view; a window that fits is left as it is.
 void fitOnScreen(QWidget *window);
+
+// --- Names for a screen reader -------------------------------------------------------------------
+// A screen reader reads a control by its accessible name, and on Linux a combo box by the label
+// whose buddy it is (Qt's "labelled-by" relation): setAccessibleName does not reach a combo box
+// there. So a control is named by the label a sighted user reads for it, made its buddy.
+
+// `label` names `control`: it becomes its buddy. What the label shows does not change: an "&" in its
+// text stays shown (it is doubled, as a buddy's label would otherwise take it for an access key),
+// and it gains no access key. A text set on the label afterwards is taken as a buddy's label takes
+// it: "&&" shows an "&".
+void nameByLabel(QLabel *label, QWidget *control);
+// `control`, which no label names where it stands, is read as `name`, a text a sighted user reads
+// for it: a combo box through a label of its own, never shown. Called again, the name changes.
+void nameControl(QWidget *control, const QString &name);
+// Every control of `form` that a label names by where it stands gets that label
+// (nameByLabel): the nearest label on its left in its row, else the nearest label right above it.
+// A shown control takes a shown label, a hidden one (shown with a mode) a hidden label first. A
+// control that already has a name or a label, a button (its own text names it), a grid or a tree,
+// and a label that names another control already are passed over. Run whenever one of the
+// application's dialogs or a page of one of their tabs is shown (fitEveryDialogWhenShown), so a
+// form names only the exceptions its layout cannot tell.
+void nameControlsByLabels(QWidget *form);
+// A grid, a tree or a text view with no name of its own is named after the title the screen shows
+// for it: its dock's, its child window's or its window's, and follows that title as it changes.
+// Run for every one shown in one of the application's windows (fitEveryDialogWhenShown).
+void nameAfterTitle(QWidget *view);
 
 // --- The dialog ----------------------------------------------------------------------------------
 

@@ -1,22 +1,27 @@
 #include "dialogkit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDockWidget>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -210,17 +215,131 @@ private:
     QScrollArea *m_scroller;
 };
 
+bool ofTheApplication(const QWidget *window)
+{
+    return QLatin1String(window->metaObject()->className()).startsWith(QLatin1String("zq::"));
+}
+
+// A grid, a tree or a text view: named after its window's title, not by a label.
+bool isTitledView(const QWidget *w)
+{
+    return qobject_cast<const QAbstractItemView *>(w) || qobject_cast<const QTextEdit *>(w);
+}
+
+// Whether `w` is a control a screen reader needs a label's name for: one the focus reaches by Tab
+// that has no text of its own, on the form itself (not a part of another control, not a grid's cell
+// editor), placed by hand or by a layout.
+bool wantsLabel(const QWidget *w)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLabel *>(w)
+        || isTitledView(w) || w->objectName().startsWith(QLatin1String("qt_")) || !w->parentWidget())
+        return false;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p) && p->objectName() != QLatin1String("formScroller"))
+            return false;
+    return qobject_cast<const QComboBox *>(w->parentWidget()) == nullptr;
+}
+
+bool namesControl(const QLabel *label)
+{
+    return !label->buddy() && !label->text().trimmed().isEmpty() && label->textFormat() != Qt::RichText
+        && label->pixmap().isNull();
+}
+
+// Whether a sibling other than the two stands within `between`: the label is then another's.
+bool somethingBetween(const QWidget *label, const QWidget *control, const QRect &between)
+{
+    if (between.isEmpty())
+        return false;
+    for (const QObject *o : control->parentWidget()->children()) {
+        auto *s = qobject_cast<const QWidget *>(o);
+        if (s && s != label && s != control && !s->isWindow() && s->isVisibleTo(control->parentWidget())
+            && s->geometry().intersects(between))
+            return true;
+    }
+    return false;
+}
+
+// How far `label` stands from `control` on its left (in its row) or, not `beside`, right above it
+// (from over its left part), or -1 when it stands elsewhere or another control stands between.
+int distance(const QWidget *label, const QWidget *control, bool beside)
+{
+    constexpr int Slack = 4;   // a label may reach a few pixels into its control's frame
+    const QRect l = label->geometry();
+    const QRect c = control->geometry();
+    if (beside) {
+        // A label drawn wider than its text may reach into its control's left part.
+        if (l.left() >= c.left() || l.right() > c.left() + qMax(Slack, c.width() / 4)
+            || qAbs(l.center().y() - c.center().y()) > c.height() / 2)
+            return -1;
+        if (somethingBetween(label, control, QRect(QPoint(l.right() + 1, c.top()), QPoint(c.left() - 1, c.bottom()))))
+            return -1;
+        return qMax(0, c.left() - l.right());
+    }
+    if (l.bottom() > c.top() + Slack || l.left() < c.left() - 2 * Slack || l.left() >= c.left() + c.width() / 2
+        || c.top() - l.bottom() > c.height())
+        return -1;
+    if (somethingBetween(label, control, QRect(QPoint(c.left(), l.bottom() + 1), QPoint(c.right(), c.top() - 1))))
+        return -1;
+    return qMax(0, c.top() - l.bottom());
+}
+
+bool hasLabel(const QWidget *control)
+{
+    for (const QObject *o : control->parentWidget()->children())
+        if (auto *label = qobject_cast<const QLabel *>(o); label && label->buddy() == control)
+            return true;
+    return false;
+}
+
+// The label that names `control` where it stands, or null.
+QLabel *labelBy(const QWidget *form, QWidget *control, bool beside)
+{
+    const bool shown = control->isVisibleTo(form);
+    QLabel *best = nullptr;
+    int bestDistance = 0;
+    // A hidden control is shown with a mode, and so is its label: that one first, else one shown.
+    for (bool sameVisibility : {true, false}) {
+        for (QObject *o : control->parentWidget()->children()) {
+            auto *label = qobject_cast<QLabel *>(o);
+            if (!label || !namesControl(label) || (label->isVisibleTo(form) == shown) != sameVisibility)
+                continue;
+            if (const int d = distance(label, control, beside); d >= 0 && (!best || d < bestDistance)) {
+                best = label;
+                bestDistance = d;
+            }
+        }
+        if (best || shown)
+            break;
+    }
+    return best;
+}
+
+QString shownTitle(const QWidget *w)
+{
+    QString title = w->windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    return title.trimmed();
+}
+
 class DialogFitter : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
         // The application's own forms only: Qt's message boxes and file dialogs lay themselves out.
-        if (event->type() == QEvent::Show && watched->isWidgetType())
-            if (auto *dialog = qobject_cast<QDialog *>(watched);
-                dialog && dialog->isWindow() && QLatin1String(dialog->metaObject()->className()).startsWith(QLatin1String("zq::"))) {
-                fitControlsToTexts(dialog);
-                fitOnScreen(dialog);
-            }
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isWindow() && ofTheApplication(dialog)) {
+            nameControlsByLabels(dialog);
+            fitControlsToTexts(dialog);
+            fitOnScreen(dialog);
+        } else if (isTitledView(w) && ofTheApplication(w->window())) {
+            nameAfterTitle(w);
+        } else if (qobject_cast<QStackedWidget *>(w->parentWidget()) && ofTheApplication(w->window())) {
+            // A tab's page is laid out when it is first shown, after its dialog.
+            nameControlsByLabels(w);
+        }
         return false;
     }
 };
@@ -235,6 +354,66 @@ void fitEveryDialogWhenShown()
         fitter->setParent(qApp);
         qApp->installEventFilter(fitter);
     }
+}
+
+void nameByLabel(QLabel *label, QWidget *control)
+{
+    if (!label->buddy() && label->text().contains(QLatin1Char('&')))
+        label->setText(label->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
+    label->setBuddy(control);
+}
+
+void nameControl(QWidget *control, const QString &name)
+{
+    control->setAccessibleName(name);
+    if (!qobject_cast<QComboBox *>(control))
+        return;
+    const QString labelName = control->objectName() + QStringLiteral("_name");
+    auto *label = control->parentWidget()->findChild<QLabel *>(labelName, Qt::FindDirectChildrenOnly);
+    if (!label) {
+        label = new QLabel(control->parentWidget());
+        label->setObjectName(labelName);
+        label->setGeometry(QRect());   // takes no room from the controls beside it
+        label->hide();
+    }
+    label->setBuddy(nullptr);
+    label->setText(name);
+    nameByLabel(label, control);
+}
+
+void nameControlsByLabels(QWidget *form)
+{
+    QList<QWidget *> unnamed;
+    for (QWidget *w : form->findChildren<QWidget *>())
+        if (!w->isWindow() && wantsLabel(w) && w->accessibleName().isEmpty() && !hasLabel(w))
+            unnamed << w;
+    // Every label on the left first: a label above a control may be the one of a control beside it.
+    for (bool beside : {true, false})
+        for (qsizetype i = 0; i < unnamed.size();) {
+            if (QLabel *label = labelBy(form, unnamed[i], beside)) {
+                nameByLabel(label, unnamed[i]);
+                unnamed.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+}
+
+void nameAfterTitle(QWidget *view)
+{
+    static const char *const Titled = "zqNamedAfterTitle";
+    if (view->property(Titled).toBool() || !view->accessibleName().isEmpty())
+        return;
+    view->setProperty(Titled, true);
+    QWidget *holder = view->window();
+    for (QWidget *p = view->parentWidget(); p && p != holder; p = p->parentWidget())
+        if (qobject_cast<QDockWidget *>(p) || qobject_cast<QMdiSubWindow *>(p)) {
+            holder = p;
+            break;
+        }
+    const auto follow = [view, holder] { view->setAccessibleName(shownTitle(holder)); };
+    follow();
+    QObject::connect(holder, &QWidget::windowTitleChanged, view, follow);
 }
 
 void fitControlsToTexts(QWidget *form)

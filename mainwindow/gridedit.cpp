@@ -1,5 +1,6 @@
 #include "gridedit.h"
 
+#include "dialogkit.h"
 #include "twips.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,12 @@ void setEditorText(QWidget *editor, const QString &text)
         else
             combo->setCurrentIndex(combo->findText(text));
     }
+}
+
+// A header's text on one line, as a screen reader reads it.
+QString headerText(const QTableWidget *grid, int section, Qt::Orientation orientation)
+{
+    return grid->model()->headerData(section, orientation).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
 
 // Focus that moves into the editor's own list, a context menu or another window leaves the edit
@@ -362,6 +369,9 @@ bool GridEdit::open()
     setEditorText(editor, text);
     const QRect cell = m_grid->visualRect(m_grid->model()->index(qtRow(at.row), qtColumn(at.col)));
     editor->setGeometry(c->place ? c->place(cell, editor) : defaultPlace(cell, editor));
+    // Read as the cell's column header and its row's label.
+    nameControl(editor, QStringList{headerText(m_grid, qtColumn(at.col), Qt::Horizontal),
+                                   headerText(m_grid, qtRow(at.row), Qt::Vertical)}.join(QLatin1Char(' ')).trimmed());
     m_editor = editor;
     m_cell = at;
     m_cellText = text;

@@ -72,7 +72,6 @@ frm2Tone::frm2Tone(QWidget *owner) : SettingsDialog(owner)
         Combo1[i] = new QComboBox;
         Combo1[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         Combo1[i]->setFixedWidth(twips(ListTwips));
-        Label1[i]->setBuddy(Combo1[i]);
         onClick(Combo1[i], [this] { enableToneBoxes(); });
     }
     buildEncTab();
@@ -151,7 +150,6 @@ void frm2Tone::buildDecTab()
         box->setMaxLength(twotone::ToneTextLength);
         box->setAlignment(Qt::AlignCenter);
         box->setFixedWidth(twips(ToneBoxTwips));
-        Label1[7 + t]->setBuddy(box);
         grid->addWidget(Label1[7 + t], 2 + t, 0);
         grid->addWidget(box, 2 + t, 1);
         filterTextBox(box, admitFrequency, twotone::ToneTextLength);

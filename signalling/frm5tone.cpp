@@ -324,6 +324,12 @@ void frm5Tone::Refresh5ToneFace()
     const QStringList headers = {LoadText(text::SpecialCall), LoadText(text::EncodeId), LoadText(text::EncodeStandard), LoadText(text::EncodeToneTime), LoadText(text::Name)};
     for (int c = 1; c < GridCols; ++c)
         MSHFlexGrid1->horizontalHeaderItem(qtColumn(c))->setText(headers[c - 1]);
+    // The standard and tone-length lists of the BOT and EOT codes stand under the code's label, with
+    // none of their own: they are read as the special-call grid's headers for the same values.
+    for (int i : {BotStandard, EotStandard})
+        nameControl(Combo1[i], headers[ColStandard - 1]);
+    for (int i : {BotToneLength, EotToneLength})
+        nameControl(Combo1[i], headers[ColToneLength - 1]);
     setCornerText(MSHFlexGrid1, LoadText(text::Number));
 }
 
@@ -440,6 +446,8 @@ void frm5Tone::ShowToneTable(int standard)
     font.setPointSizeF(card->pointSize);
     Text7->setFont(font);
     Text7->setPlainText(QString(card->text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    // Read by the standard's name, the card's title line.
+    Text7->setAccessibleName(Text7->document()->toPlainText().trimmed().section(QLatin1Char('\n'), 0, 0).trimmed());
     QTextCursor all(Text7->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat centred;

@@ -11,6 +11,7 @@
 #include "link/transfer.h"
 #include "mainwindow/plugins.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -174,6 +175,11 @@ private slots:
         int maximum = 0;
         QString label;
         s.labelAtProgress(10, label);
+        QString barName;   // what a screen reader reads for the bar
+        s.onProgressDrawn(10, [&barName](frmclone *d) {
+            auto *bar = d->findChild<QProgressBar *>(QStringLiteral("prgPercent"));
+            barName = QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name);
+        });
         s.atProgress(10, [&](frmclone *d) {
             busy = plugins().linkBusy();
             title = d->windowTitle();
@@ -197,6 +203,7 @@ private slots:
         QCOMPARE(title, QStringLiteral("Read data from radio"));
         QCOMPARE(maximum, 1024);
         QCOMPARE(label, QStringLiteral("Completion percentage:  1%"));   // 10 of 1024, 0.98 %
+        QCOMPARE(barName, label);
         QVERIFY(busy);
         QVERIFY(!plugins().linkBusy());
     }
