@@ -234,23 +234,25 @@ private slots:
         QCOMPARE(RadioData.toByteArray(), withRows(before, s.radio.memory(), 15).toByteArray());
     }
 
-    // A pulled cable names the port and its device, as a port that cannot be opened does.
+    // A pulled cable names the port and its device, as a port that cannot be opened does. Some Qt
+    // versions tell a dead line as soon as it goes; others only once the reply's time-out has asked
+    // and Retry finds the port gone. Either way the read ends with that one message.
     void lineDroppedNamesThePort()
     {
-        LinkTiming t = embeddedReadTiming();
-        t.replyTimeoutMs = 60000;   // the dead line is told by the port, never by a time-out's question
-        setEmbeddedReadTiming(t);
         Session s;
         s.radio.pointPortAt(3);
         ComPort = 3;
         s.radio.setFault(5, Fault::DropLine);
+        s.boxes.answer(MsgAnswer::Retry);
         s.run();
 
-        QCOMPARE(s.boxes.shown.size(), 1);
-        const QString &text = s.boxes.shown[0].text;
-        QVERIFY2(text.startsWith(LoadText(text::ConnectionLost) + QStringLiteral("\nCOM3 (%1): ").arg(s.radio.deviceName())),
-                 qPrintable(text));
-        QCOMPARE(s.boxes.shown[0].icon, MsgIcon::Exclamation);
+        QVERIFY(!s.boxes.shown.isEmpty());
+        const QString lost = LoadText(text::ConnectionLost) + QStringLiteral("\nCOM3 (%1): ").arg(s.radio.deviceName());
+        const MessageRequest &told = s.boxes.shown.last();
+        QVERIFY2(told.text.startsWith(lost), qPrintable(told.text));
+        QCOMPARE(told.icon, MsgIcon::Exclamation);
+        for (qsizetype i = 0; i + 1 < s.boxes.shown.size(); ++i)
+            QCOMPARE(s.boxes.shown[i].text, LoadText(text::CheckConnectionRetry));
         QVERIFY(!plugins().linkBusy());
     }
 
