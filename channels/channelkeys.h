@@ -2,7 +2,7 @@
 // What the channel editors make of typed keys: the frequency characters, and the one tone rule of
 // the channel list's tone editor and the channel edit dialog's tone boxes.
 
-#include "mainwindow/keyfilter.h"
+#include "forms/keyfilter.h"
 
 namespace zq {
 

@@ -2,7 +2,7 @@
 // The one channel list of the program: where it lives (a child window of the main window, or a
 // window of its own when there is no main window), and the interface the main window uses.
 
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "core/numbers.h"
 #include "core/strings.h"
 #include "core/tones.h"
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 #include <QLocale>
 

@@ -8,10 +8,10 @@
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/strings.h"
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/gesture.h"
-#include "mainwindow/plugins.h"
-#include "mainwindow/twips.h"
+#include "forms/dialogkit.h"
+#include "forms/gesture.h"
+#include "forms/plugins.h"
+#include "forms/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

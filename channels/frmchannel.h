@@ -11,7 +11,7 @@
 
 #include "channelrow.h"
 
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 
 #include <QString>
 #include <QWidget>

@@ -13,8 +13,8 @@
 #include "core/seams.h"
 #include "core/strings.h"
 #include "core/tones.h"
-#include "mainwindow/keyfilter.h"
-#include "mainwindow/twips.h"
+#include "forms/keyfilter.h"
+#include "forms/twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -5,7 +5,7 @@
 // the name, each time its box is left, and the blanking of the row when the receive frequency is
 // erased.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 #include <QPointer>
 

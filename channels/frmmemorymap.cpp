@@ -3,7 +3,7 @@
 #include "hexcell.h"
 
 #include "core/globals.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

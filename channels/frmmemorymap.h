@@ -9,7 +9,7 @@
 // Rows and columns are numbered as the grid's: row 0 and column 0 are the headers, the byte at
 // image row r, column c is cell (r + 1, c + 1).
 
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 
 #include <QDialog>
 #include <memory>

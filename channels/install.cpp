@@ -4,7 +4,7 @@
 #include "frmedit.h"
 #include "frmmemorymap.h"
 
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 namespace zq::channels {
 

@@ -2,7 +2,7 @@
 
 #include "channelrecord.h"
 
-#include "mainwindow/colours.h"
+#include "forms/colours.h"
 
 #include <QPalette>
 

@@ -5,7 +5,7 @@
 // produce none (arrows, Delete, Tab) never reach these rules. The tone boxes type by the tone rule
 // they share with the channel list (channelkeys.h); their Enter and Esc are editingKey's.
 
-#include "mainwindow/keyfilter.h"
+#include "forms/keyfilter.h"
 
 #include <optional>
 

@@ -6,8 +6,10 @@ option(ZQ_PCH "Use precompiled Qt headers" ON)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pch/pch.cpp CONTENT "// precompiled headers only\n")
 add_library(zq_pch_core STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
 target_link_libraries(zq_pch_core PUBLIC Qt6::Core)
+# Qt Widgets alone: a target that links Qt Serial Port as well defines QT_SERIALPORT_LIB, which no
+# header here looks at, so the same precompiled headers serve it.
 add_library(zq_pch_widgets STATIC ${CMAKE_BINARY_DIR}/pch/pch.cpp)
-target_link_libraries(zq_pch_widgets PUBLIC Qt6::Widgets Qt6::SerialPort)
+target_link_libraries(zq_pch_widgets PUBLIC Qt6::Widgets)
 if(ZQ_PCH)
   target_precompile_headers(zq_pch_core PRIVATE <QtCore/QtCore>)
   target_precompile_headers(zq_pch_widgets PRIVATE <QtCore/QtCore> <QtWidgets/QtWidgets>)

@@ -5,8 +5,8 @@
 #include "core/seams.h"
 #include "core/serialports.h"
 #include "core/strings.h"
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/plugins.h"
+#include "forms/dialogkit.h"
+#include "forms/plugins.h"
 
 #include <QLabel>
 #include <QProgressBar>

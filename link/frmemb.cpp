@@ -4,7 +4,7 @@
 
 #include "core/regions.h"
 #include "core/strings.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

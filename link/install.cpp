@@ -4,7 +4,7 @@
 #include "frmcloneemb.h"
 #include "transfer.h"
 
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 namespace zq::link {
 

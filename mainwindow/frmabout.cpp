@@ -1,7 +1,7 @@
 #include "frmabout.h"
 
 #include "core/strings.h"
-#include "twips.h"
+#include "forms/twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/serialports.h"
 #include "core/strings.h"
-#include "plugins.h"
+#include "forms/plugins.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "core/seams.h"
 #include "core/strings.h"
 #include "modelbands.h"
-#include "plugins.h"
-#include "twips.h"
+#include "forms/plugins.h"
+#include "forms/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>

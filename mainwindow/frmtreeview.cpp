@@ -1,6 +1,6 @@
 #include "frmtreeview.h"
 
-#include "plugins.h"
+#include "forms/plugins.h"
 
 #include "core/strings.h"
 

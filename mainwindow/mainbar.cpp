@@ -1,7 +1,7 @@
 #include "mainbar.h"
 
-#include "plugins.h"
-#include "twips.h"
+#include "forms/plugins.h"
+#include "forms/twips.h"
 
 #include <QAction>
 #include <QApplication>

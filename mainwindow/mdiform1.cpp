@@ -8,18 +8,18 @@
 #include "core/seams.h"
 #include "core/strings.h"
 #include "core/tones.h"
-#include "dialogkit.h"
+#include "forms/dialogkit.h"
 #include "frmabout.h"
 #include "frmcomport.h"
 #include "frmmodel.h"
 #include "frmtreeview.h"
-#include "gesture.h"
+#include "forms/gesture.h"
 #include "helpwindow.h"
 #include "mainbar.h"
 #include "menulayout.h"
 #include "qttranslations.h"
 #include "startup.h"
-#include "twips.h"
+#include "forms/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // status strip. The channel list lives in its MDI area as the only child window.
 
 #include "helpwindow.h"
-#include "plugins.h"
+#include "forms/plugins.h"
 
 #include "core/textids.h"
 

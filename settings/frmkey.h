@@ -2,7 +2,7 @@
 // The key-lock dialog: which keys of the radio's panel and hand microphone are locked, the eight
 // bits of KeyLockFlags. OK rewrites that byte from the boxes and writes nothing else.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 class QCheckBox;
 class QGroupBox;

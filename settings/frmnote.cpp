@@ -5,7 +5,7 @@
 #include "core/phonebook.h"
 #include "core/seams.h"
 #include "core/strings.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

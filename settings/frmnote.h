@@ -9,8 +9,8 @@
 // Rows and columns are numbered as the grid's: row 0 and column 0 are the headers, entry r is
 // row r + 1, its CALL ID column 1 and its name column 2.
 
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/gridedit.h"
+#include "forms/dialogkit.h"
+#include "forms/gridedit.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // channel and the radio's general options (functionsettings.h). It keeps nothing between
 // openings; OK writes every field back, Cancel and the close box write nothing.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 class QCheckBox;
 class QComboBox;

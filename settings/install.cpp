@@ -6,7 +6,7 @@
 #include "frmemg.h"
 #include "frmsc.h"
 
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 namespace zq::settings {
 

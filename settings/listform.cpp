@@ -1,7 +1,7 @@
 #include "listform.h"
 
 #include "core/strings.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>

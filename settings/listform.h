@@ -3,7 +3,7 @@
 // to Combo1(8), each with its label Label1(i + 1) to its left, then whatever the dialog puts below
 // them, and the buttons CmdOK and CmdCannel at the bottom.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 #include <QList>
 #include <QStringList>

@@ -7,8 +7,8 @@
 
 #include "twotone.h"
 
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/gridedit.h"
+#include "forms/dialogkit.h"
+#include "forms/gridedit.h"
 
 #include <array>
 #include <memory>

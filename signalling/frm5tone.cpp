@@ -10,9 +10,9 @@
 #include "core/regions.h"
 #include "core/seams.h"
 #include "core/strings.h"
-#include "mainwindow/gridedit.h"
-#include "mainwindow/plugins.h"
-#include "mainwindow/twips.h"
+#include "forms/gridedit.h"
+#include "forms/plugins.h"
+#include "forms/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 // "frmSpecial" (BOT or EOT by SpecialTarget) and "frmSpecial1" (a list row), with this dialog as
 // their owner: they reach TxtID, Text5, Text6, the validations and the grid through it.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 #include <memory>
 

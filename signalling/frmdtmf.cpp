@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "core/strings.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 
 #include "dtmf.h"
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,8 +5,8 @@
 #include "core/globals.h"
 #include "core/seams.h"
 #include "core/strings.h"
-#include "mainwindow/keyfilter.h"
-#include "mainwindow/twips.h"
+#include "forms/keyfilter.h"
+#include "forms/twips.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 
 #include "specialcomposer.h"
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 class QComboBox;
 class QGroupBox;

@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "core/strings.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 // self ID the DTMF dialog shows, and puts it into that dialog's current memory box. The image is
 // not touched; the DTMF dialog's OK stores the box.
 
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 class QComboBox;
 class QGroupBox;

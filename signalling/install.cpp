@@ -5,7 +5,7 @@
 #include "frm2tone.h"
 #include "specialcallediting.h"
 
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 namespace zq::signalling {
 

@@ -4,7 +4,7 @@
 #include "frmspecial.h"
 #include "specialcallgrid.h"
 
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 
 #include <QLineEdit>
 

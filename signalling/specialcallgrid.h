@@ -4,8 +4,8 @@
 // without a display; makeSpecialCallGridEdit() binds them to the grid and its two editors through
 // the shared GridEdit. The cells are the working copy of the list: nothing here writes the image.
 
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/gridedit.h"
+#include "forms/dialogkit.h"
+#include "forms/gridedit.h"
 
 #include <QString>
 #include <QStringList>

@@ -12,7 +12,7 @@
 #include "link/frmclone.h"
 #include "link/install.h"
 #include "link/protocol.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -10,8 +10,8 @@
 #include "core/bands.h"
 #include "core/globals.h"
 #include "core/regions.h"
-#include "mainwindow/colours.h"
-#include "mainwindow/gridedit.h"
+#include "forms/colours.h"
+#include "forms/gridedit.h"
 #include "mainwindow/mdiform1.h"
 #include "support/scripted.h"
 

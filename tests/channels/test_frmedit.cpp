@@ -12,10 +12,10 @@
 #include "core/strings.h"
 #include "core/tones.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 #include "support/appfont.h"
 #include "support/scripted.h"
-#include "../mainwindow/modal.h"
+#include "forms/modal.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -9,7 +9,7 @@
 
 #include "core/globals.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/modal.h"
+#include "forms/modal.h"
 #include "support/scripted.h"
 
 #include <QApplication>

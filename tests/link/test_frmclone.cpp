@@ -9,7 +9,7 @@
 #include "link/frmclone.h"
 #include "link/install.h"
 #include "link/transfer.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "link/embinfo.h"
 #include "link/frmcloneemb.h"
 #include "link/install.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include "link/frmcloneemb.h"
 #include "link/install.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // user opens it (the main window with its tree and the channel list, every modal dialog with the
 // composers they open, both two-tone pages, the memory map, the embedded-information window).
 
-#include "fakes.h"
-#include "modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 #include "support/appfont.h"
 
 #include "channels/install.h"
@@ -13,7 +13,7 @@
 #include "link/frmemb.h"
 #include "mainwindow/frmcomport.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 #include "settings/install.h"
 #include "signalling/install.h"
 

@@ -5,8 +5,8 @@
 
 #include "core/strings.h"
 #include "core/textids.h"
-#include "mainwindow/dialogkit.h"
-#include "mainwindow/gridedit.h"
+#include "forms/dialogkit.h"
+#include "forms/gridedit.h"
 #include "mainwindow/helpwindow.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "channels/channelrow.h"
 #include "channels/frmchannel.h"
 #include "core/tones.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 // The communication-port dialog: which options it offers, what it says when none opens, what OK
 // and Cancel leave, and a probe of a real pseudo-terminal.
-#include "fakes.h"
+#include "forms/fakes.h"
 
 #include "core/registry.h"
 #include "core/serialports.h"

@@ -1,5 +1,5 @@
 // The model-and-band dialog: which entry a code shows, and what OK does with another band.
-#include "fakes.h"
+#include "forms/fakes.h"
 
 #include "core/bands.h"
 #include "core/defaults.h"

@@ -1,7 +1,7 @@
 // The main window: start-up and shut-down, the preparation of every command, views, the
 // language switch, the navigation tree, the exit question and the hidden gesture.
-#include "fakes.h"
-#include "modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 
 #include "core/bands.h"
 #include "core/regions.h"

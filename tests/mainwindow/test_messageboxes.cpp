@@ -1,6 +1,6 @@
 // The program's message boxes as the user sees them: a box given no title of its own is titled
 // with the product's name, never with the executable's.
-#include "modal.h"
+#include "forms/modal.h"
 
 #include "core/seams.h"
 #include "mainwindow/qtseams.h"

@@ -3,7 +3,7 @@
 // dates and types are given in the chosen language.
 #include "core/freq.h"
 #include "core/globals.h"
-#include "mainwindow/modal.h"
+#include "forms/modal.h"
 #include "mainwindow/qtseams.h"
 #include "mainwindow/qttranslations.h"
 

@@ -2,7 +2,7 @@
 // identity rule run by the user's keys, the identity and channel lists loaded from the image, and
 // the crossed durations.
 #include "fixture.h"
-#include "mainwindow/fakes.h"
+#include "forms/fakes.h"
 
 #include "core/strings.h"
 #include "settings/frmemg.h"

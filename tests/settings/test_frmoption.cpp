@@ -8,10 +8,10 @@
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/strings.h"
-#include "mainwindow/fakes.h"
+#include "forms/fakes.h"
 #include "mainwindow/frmtreeview.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/modal.h"
+#include "forms/modal.h"
 #include "support/listitems.h"
 #include "support/scripted.h"
 

@@ -1,7 +1,7 @@
 // The scan dialog offscreen: what a new image shows, the order of its rules on load, the rules
 // run by the user's keys, Enter walking the enabled lists, and what OK and Cancel write.
 #include "fixture.h"
-#include "mainwindow/fakes.h"
+#include "forms/fakes.h"
 
 #include "core/strings.h"
 #include "settings/frmsc.h"

@@ -1,8 +1,8 @@
 // The scan and emergency dialogs open from the main window's commands and tree, on the image the
 // command has just prepared, and hand the tree's selection back to "Item1" when they close.
 #include "fixture.h"
-#include "mainwindow/fakes.h"
-#include "mainwindow/modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 
 #include "mainwindow/frmtreeview.h"
 #include "mainwindow/mdiform1.h"

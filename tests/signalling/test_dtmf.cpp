@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/strings.h"
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 #include "signalling/dtmf.h"
 #include "support/listitems.h"
 #include "support/scripted.h"

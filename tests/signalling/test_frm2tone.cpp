@@ -8,8 +8,8 @@
 #include "core/globals.h"
 #include "core/regions.h"
 #include "core/strings.h"
-#include "mainwindow/fakes.h"
-#include "mainwindow/modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 #include "support/listitems.h"
 
 #include <QApplication>

@@ -7,13 +7,13 @@
 #include "core/regions.h"
 #include "core/strings.h"
 #include "mainwindow/frmtreeview.h"
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 #include "mainwindow/mdiform1.h"
-#include "mainwindow/twips.h"
+#include "forms/twips.h"
 #include "signalling/frm5tone.h"
 #include "signalling/install.h"
 #include "signalling/tonecards.h"
-#include "../mainwindow/fakes.h"
+#include "forms/fakes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The DTMF dialog and its special-call composer: texts and lists, what OK and Cancel write, the
 // keys the boxes take, the self ID completed and followed by the memories, the current memory,
 // the composed codes, and the dialog opened by its command and its tree node.
-#include "mainwindow/fakes.h"
-#include "mainwindow/modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 
 #include "core/globals.h"
 #include "core/regions.h"

@@ -3,15 +3,15 @@
 #include "fivetonefixture.h"
 
 #include "core/regions.h"
-#include "mainwindow/gridedit.h"
-#include "mainwindow/plugins.h"
+#include "forms/gridedit.h"
+#include "forms/plugins.h"
 #include "signalling/fivetone.h"
 #include "signalling/frm5tone.h"
 #include "signalling/frmspecial.h"
 #include "signalling/install.h"
 #include "signalling/specialcall.h"
-#include "../mainwindow/fakes.h"
-#include "../mainwindow/modal.h"
+#include "forms/fakes.h"
+#include "forms/modal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,4 +4,4 @@
 #include <QWidget>
 #include <QtGui/QColor>
 #include <QtCore/QList>
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"

@@ -2,7 +2,7 @@
 // rules run by code, Enter moving on and never pressing OK, leave rules on a keyboard OK, the
 // text filter for typed and pasted text, and the tree selected however the dialog closes.
 #include "fakes.h"
-#include "mainwindow/dialogkit.h"
+#include "forms/dialogkit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // Colours against what they are drawn on: the contrast ratio, a dark palette, and a colour made
 // to read on its grounds.
-#include "mainwindow/colours.h"
+#include "forms/colours.h"
 
 #include <QPalette>
 #include <QTest>

@@ -4,7 +4,7 @@
 // undo and redo act as in a plain text box; typed characters keep the column's rules.
 #include "core/defaults.h"
 #include "core/globals.h"
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 #include "settings/frmnote.h"
 #include "signalling/frm2tone.h"
 #include "signalling/frm5tone.h"

@@ -2,7 +2,7 @@
 // Stand-ins for the forms of the other subsystems, recording what the main window asks of them.
 
 #include "core/globals.h"
-#include "mainwindow/plugins.h"
+#include "forms/plugins.h"
 #include "support/scripted.h"
 
 #include <QStringList>

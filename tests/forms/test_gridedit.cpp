@@ -1,6 +1,6 @@
 // The shared in-place cell editing on a small plain grid: how an editor opens, what its keys do,
 // Enter and Esc, every way an open edit is committed or dropped, and the wrapping header row.
-#include "mainwindow/gridedit.h"
+#include "forms/gridedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,0 +1,4 @@
+#include "core/image.h"
+#include "dialogkit.h"
+#include "mainwindow/mdiform1.h"
+#include "signalling/dtmf.h"

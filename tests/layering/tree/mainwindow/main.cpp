@@ -1,4 +1,0 @@
-#include "channels/install.h"
-#include "link/install.h"
-#include "settings/install.h"
-#include "signalling/install.h"
