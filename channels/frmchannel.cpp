@@ -448,7 +448,7 @@ void frmChannel::setChannelTx(int row, const QString &freq)
 
 void frmChannel::warnOutOfRange()
 {
-    showMessage(LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
+    showMessage(this, LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
 }
 
 QTableWidgetItem *frmChannel::item(int row, int col) const

@@ -345,7 +345,7 @@ bool frmEdit::acceptFrequency(QLineEdit *box, const QString &checked, const QStr
     // The record keeps the transmit frequency as a six-digit distance, as the channel list does:
     // a pair of frequencies 100 MHz or more apart is refused.
     if (aboveBand || !storable)
-        showMessage(LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
+        showMessage(this, LoadText(text::FrequencyOutOfRange), LoadText(text::Caution), MsgIcon::Exclamation);
     box->setText(storable ? checked : previous);
     return storable;
 }

@@ -34,7 +34,13 @@ void setFileDialogs(FileDialogs *dialogs) { currentDialogs = dialogs ? dialogs :
 
 MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons, int defaultButton)
 {
-    return messageBoxes().show({text, title, icon, buttons, defaultButton});
+    return showMessage(nullptr, text, title, icon, buttons, defaultButton);
+}
+
+MsgAnswer showMessage(QObject *asker, const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons,
+                      int defaultButton)
+{
+    return messageBoxes().show({text, title, icon, buttons, defaultButton, asker});
 }
 
 } // namespace zq

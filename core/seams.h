@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 namespace zq {
 
 enum class MsgIcon { None, Question, Exclamation, Critical, Information };
@@ -17,6 +19,9 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::Ok;
     int defaultButton = 1;   // 1 = the first button of `buttons`, 2 the second, ...
+    // The form or the exchange that asks: the box belongs to its window (the nearest shown one
+    // among its owners), whatever window is active. Without one, to the active window.
+    QObject *asker = nullptr;
 };
 
 class MessageBoxes {
@@ -43,6 +48,9 @@ FileDialogs &fileDialogs();
 void setFileDialogs(FileDialogs *dialogs);
 
 MsgAnswer showMessage(const QString &text, const QString &title, MsgIcon icon,
+                      MsgButtons buttons = MsgButtons::Ok, int defaultButton = 1);
+// The same, asked by `asker` (MessageRequest::asker).
+MsgAnswer showMessage(QObject *asker, const QString &text, const QString &title, MsgIcon icon,
                       MsgButtons buttons = MsgButtons::Ok, int defaultButton = 1);
 
 } // namespace zq

@@ -91,9 +91,13 @@ void fitEveryDialogWhenShown();
 // to its text as far as it can without covering a control beside it or leaving its frame: to the
 // right, or to the left for a right-aligned label, or to both sides for a centred one.
 void fitControlsToTexts(QWidget *form);
-// A window larger than its screen's available area (with its frame) opens at that size, its
-// contents at their own size in a scroll area that brings each control given the focus other than
-// by a click into view; a window that fits is left as it is.
+// The largest size `window` may take on the screen it opens on (its owner's) so that it lies whole,
+// with its frame, in the room the desktop leaves: the screen's available area, less a panel's
+// thickness on each axis where the platform does not tell what the panels take (as on Wayland).
+QSize roomOnScreen(QWidget *window);
+// A window larger than its room on the screen (roomOnScreen) opens at that size, its contents at
+// their own size in a scroll area that brings each control given the focus other than by a click
+// into view; a window that fits is left as it is.
 void fitOnScreen(QWidget *window);
 
 // --- Names for a screen reader -------------------------------------------------------------------

@@ -165,6 +165,28 @@ QMargins frameOf(QWidget *window)
     return QMargins(border, window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border);
 }
 
+// The screen a window opens on: its owner's, as the window system places it over its owner.
+const QScreen *screenFor(QWidget *window)
+{
+    if (QWidget *owner = window->parentWidget())
+        return owner->screen();
+    return window->screen();
+}
+
+// Whether the desktop's panels may take room that the screen's available area does not leave out.
+// A Wayland client learns nothing of the panels: its screens are available whole, wherever the
+// panels stand. Under X11 the window manager publishes the room they leave (Qt reads it for the
+// available area), so there a whole screen is one without panels.
+bool panelsUntold(const QScreen *screen)
+{
+    return screen->availableGeometry() == screen->geometry() && QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+// What a window keeps free on each axis where the panels are untold, in device-independent pixels:
+// a desktop's panel on whichever edge it stands (GNOME's top bar takes 32, Plasma's panel 44 and
+// more where it floats), and a few more for a title bar drawn larger than it was guessed.
+constexpr int UntoldPanelRoom = 64;
+
 // Keeps the control taking the focus whole in view (its top-left part where it is larger): Enter
 // moves the focus past QScrollArea, which follows Tab alone and then shows a text box's cursor only.
 // The focus widget is the control: a combo box's line edit and a viewport hand their focus to their
@@ -440,18 +462,27 @@ void fitControlsToTexts(QWidget *form)
     }
 }
 
+QSize roomOnScreen(QWidget *window)
+{
+    const QScreen *screen = screenFor(window);
+    if (!screen)
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    QSize room = screen->availableGeometry().size().shrunkBy(frameOf(window));
+    if (panelsUntold(screen))
+        room -= QSize(UntoldPanelRoom, UntoldPanelRoom);
+    return room.expandedTo(QSize(0, 0));
+}
+
 void fitOnScreen(QWidget *window)
 {
     if (window->findChild<QScrollArea *>(QStringLiteral("formScroller"), Qt::FindDirectChildrenOnly))
         return;
-    const QScreen *screen = window->screen();
-    if (QWidget *owner = window->parentWidget())
-        screen = owner->screen();
+    const QScreen *screen = screenFor(window);
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
     const QMargins frame = frameOf(window);
-    const QSize room = available.size().shrunkBy(frame);
+    const QSize room = roomOnScreen(window);
     const QSize size = window->size();
     if (size.width() <= room.width() && size.height() <= room.height())
         return;

@@ -81,7 +81,7 @@ bool frmclone::load(const QByteArray &wakeUpWord)
     m_write = CloneMode == 1;
     m_transfer = new Transfer(imageTransferConfig(CloneMode, wakeUpWord), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
+        showMessage(this, portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
         return false;
     }
     setWindowTitle(LoadText(m_write ? text::WriteDataToRadio : text::ReadDataFromRadio));
@@ -114,7 +114,7 @@ void frmclone::reject()
         return;
     }
     m_transfer->pause();
-    const MsgAnswer answer = showMessage(LoadText(text::StopWritingQuestion),
+    const MsgAnswer answer = showMessage(this, LoadText(text::StopWritingQuestion),
                                          ProductName, MsgIcon::Question, MsgButtons::YesNo, 2);
     if (answer == MsgAnswer::Yes)
         m_transfer->abort();   // finished(Aborted) follows once the frame has left
@@ -124,7 +124,7 @@ void frmclone::reject()
 
 void frmclone::warnPartial()
 {
-    showMessage(partialText(), ProductName, MsgIcon::Exclamation);
+    showMessage(this, partialText(), ProductName, MsgIcon::Exclamation);
 }
 
 void frmclone::handOverRead()
@@ -149,18 +149,18 @@ void frmclone::onFinished(Outcome outcome)
     case Outcome::Completed:
         hide();
         if (m_write) {
-            showMessage(LoadText(text::WritingCompleted), ProductName, MsgIcon::Information);
+            showMessage(this, LoadText(text::WritingCompleted), ProductName, MsgIcon::Information);
         } else {
             handOverRead();
-            showMessage(LoadText(text::ReadingCompleted), ProductName, MsgIcon::Information);
+            showMessage(this, LoadText(text::ReadingCompleted), ProductName, MsgIcon::Information);
         }
         done(Accepted);
         return;
     case Outcome::BandRefused:
-        showMessage(LoadText(text::WrongFrequencyBand), ProductName, MsgIcon::Critical);
+        showMessage(this, LoadText(text::WrongFrequencyBand), ProductName, MsgIcon::Critical);
         break;
     case Outcome::UnknownBand:
-        showMessage(LoadText(text::UnknownBandCode)
+        showMessage(this, LoadText(text::UnknownBandCode)
                         .arg(QStringLiteral("0x") + QStringLiteral("%1").arg(m_transfer->radioBand(), 2, 16, QLatin1Char('0')).toUpper()),
                     ProductName, MsgIcon::Critical);
         break;
@@ -173,7 +173,7 @@ void frmclone::onFinished(Outcome outcome)
         QString text = connectionLostText(ComPort, *m_transfer);
         if (partial)
             text += QLatin1Char('\n') + partialText();
-        showMessage(text, ProductName, MsgIcon::Exclamation);
+        showMessage(this, text, ProductName, MsgIcon::Exclamation);
         break;
     }
     }

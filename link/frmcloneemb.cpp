@@ -93,7 +93,7 @@ void frmcloneemb::TransferDatas()
     }
     m_transfer = new Transfer(embeddedReadConfig(word), RadioData, this);
     if (!m_transfer->open(portDeviceName(ComPort))) {
-        showMessage(portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
+        showMessage(this, portOpenFailureText(ComPort, *m_transfer), ProductName, MsgIcon::Exclamation);
         unload();
         return;
     }
@@ -111,7 +111,7 @@ void frmcloneemb::onFinished(Outcome outcome)
         frmEmb window(ended->received(), m_owner);
         window.exec();
     } else if (outcome == Outcome::PortFailed) {
-        showMessage(connectionLostText(ComPort, *ended), ProductName, MsgIcon::Exclamation);
+        showMessage(this, connectionLostText(ComPort, *ended), ProductName, MsgIcon::Exclamation);
     }
     if (m_transfer == ended)   // not started over meanwhile
         unload();

@@ -325,7 +325,7 @@ void Transfer::ask()
     discardInput();
     m_asking = true;
     const MsgAnswer answer =
-        showMessage(LoadText(text::CheckConnectionRetry), m_cfg.failureTitle, MsgIcon::Critical, MsgButtons::RetryCancel);
+        showMessage(this, LoadText(text::CheckConnectionRetry), m_cfg.failureTitle, MsgIcon::Critical, MsgButtons::RetryCancel);
     m_asking = false;
     if (m_phase == Phase::Done)   // stopped while the box was up
         return;

@@ -104,7 +104,9 @@ frmComPort::frmComPort(QWidget *owner) : QDialog(owner)
     m_noPort->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_noPort->setText(wrappableAtSlashes(noPort));
     m_noPort->setFixedWidth(frame->sizeHint().width());
-    m_noPort->setFixedHeight(m_noPort->heightForWidth(m_noPort->width()));
+    // An empty label has no height for a width (-1), and it is not shown.
+    if (!noPort.isEmpty())
+        m_noPort->setFixedHeight(m_noPort->heightForWidth(m_noPort->width()));
     m_noPort->setVisible(!noPort.isEmpty());
 
     auto *layout = new QVBoxLayout(this);

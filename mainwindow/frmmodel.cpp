@@ -86,7 +86,7 @@ void frmModel::Command1_Click()
     if (index >= 0 && index < ModelBandChoices)
         ModelCode = modelBandChoices()[index].code;
     if (ModelCode != m_codeAtOpening) {
-        const MsgAnswer answer = showMessage(LoadText(text::FrequencyWillBeCleared),
+        const MsgAnswer answer = showMessage(this, LoadText(text::FrequencyWillBeCleared),
                                              LoadText(text::Warning), MsgIcon::Exclamation, MsgButtons::OkCancel, 2);
         if (answer == MsgAnswer::Ok) {
             InitDefaultData();

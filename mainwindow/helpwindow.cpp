@@ -2,6 +2,7 @@
 
 #include "core/registry.h"
 #include "core/strings.h"
+#include "forms/dialogkit.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -48,6 +49,9 @@ void HelpWindow::showTopic(quint8 language)
 {
     setWindowTitle(LoadText(text::HelpTitle));
     m_browser->setSource(helpPage(language));
+    // The page scrolls by itself: a window larger than its room on the screen shrinks into it.
+    if (!isVisible())
+        resize(size().boundedTo(roomOnScreen(this)));
     show();
     raise();
     activateWindow();

@@ -365,11 +365,11 @@ void MDIForm1::WriteToRadio()
 void MDIForm1::transfer(quint8 mode, text::Id question)
 {
     const QString text = LoadText(question) + QLatin1Char('\n') + LoadText(text::WishToContinue);
-    if (showMessage(text, ProductName, MsgIcon::Question, MsgButtons::OkCancel, 1) != MsgAnswer::Ok)
+    if (showMessage(this, text, ProductName, MsgIcon::Question, MsgButtons::OkCancel, 1) != MsgAnswer::Ok)
         return;
     CloneMode = mode;
     if (plugins().imageTransfer && !plugins().imageTransfer(this))
-        showMessage(LoadText(text::CannotOpenPort), QString(), MsgIcon::Critical, MsgButtons::Ok);
+        showMessage(this, LoadText(text::CannotOpenPort), QString(), MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void MDIForm1::ShowHelpTopics()
@@ -383,7 +383,7 @@ void MDIForm1::ShowHelpTopics()
 void MDIForm1::factoryChannels()
 {
     // The whole image is replaced: ask as New does.
-    if (showMessage(LoadText(text::AllDataWillBeCleared), LoadText(text::Alert), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
+    if (showMessage(this, LoadText(text::AllDataWillBeCleared), LoadText(text::Alert), MsgIcon::Exclamation, MsgButtons::OkCancel, 2) != MsgAnswer::Ok)
         return;
     InitFactoryChannels();
     RefreshAll();
@@ -434,7 +434,7 @@ void MDIForm1::RefreshAll()
     const LoadedLayout loaded = loadMenuLayout(Language, AppPath);
     if (!loaded.warning.isEmpty() && !m_layoutWarnings.contains(loaded.warning)) {
         m_layoutWarnings.insert(loaded.warning);
-        showMessage(loaded.warning, ProductName, MsgIcon::Exclamation);
+        showMessage(this, loaded.warning, ProductName, MsgIcon::Exclamation);
     }
     m_bar->load(loaded.layout);
     m_bar->setBandVisible(QStringLiteral("StatusBar"), false);
@@ -547,7 +547,7 @@ bool MDIForm1::confirmUnsavedWork()
         channelList()->saveData();
     if (!HasUnsavedChanges())
         return true;
-    switch (showMessage(LoadText(text::SaveChangesFirst), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
+    switch (showMessage(this, LoadText(text::SaveChangesFirst), QString(), MsgIcon::Exclamation, MsgButtons::YesNoCancel, 1)) {
     case MsgAnswer::Yes: return SaveFile();   // a cancelled or failed save keeps the window open
     case MsgAnswer::No: return true;
     default: return false;
@@ -568,7 +568,7 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         const QString why = whySettingsCannotBeSaved();
         if (!why.isEmpty())
             where += QStringLiteral(": ") + why;
-        showMessage(LoadText(text::SettingsNotSaved).arg(where), ProductName, MsgIcon::Exclamation);
+        showMessage(this, LoadText(text::SettingsNotSaved).arg(where), ProductName, MsgIcon::Exclamation);
     }
     if (m_help)
         m_help->close();

@@ -132,13 +132,30 @@ void prepare(QFileDialog &dialog, const QString &preset)
         dialog.selectFile(QFileInfo(preset).absoluteFilePath());
 }
 
+// The window a box asked by `asker` belongs to: the asker's, or where that one is hidden (a
+// transfer's dialog that has closed itself before it tells the outcome) its owner's, and so on.
+// The active window is none while another program's window is active, so it serves only a box
+// that no one asks.
+QWidget *ownerOfBox(QObject *asker)
+{
+    for (QObject *o = asker; o; o = o->parent()) {
+        if (!o->isWidgetType())
+            continue;
+        QWidget *window = static_cast<QWidget *>(o)->window();
+        if (window->isVisible())
+            return window;
+        o = window;
+    }
+    return QApplication::activeWindow();
+}
+
 } // namespace
 
 MsgAnswer QtMessageBoxes::show(const MessageRequest &r)
 {
     // A box given no title would be named after the executable by the window system.
     const QString title = r.title.isEmpty() ? ProductName : r.title;
-    QMessageBox box(iconOf(r.icon), title, r.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(iconOf(r.icon), title, r.text, QMessageBox::NoButton, ownerOfBox(r.asker));
     const auto buttons = buttonsOf(r.buttons);
     for (auto b : buttons)
         box.addButton(b);

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-qpa-plugins libgl-dev
+  # not qt6-wayland: on a Wayland desktop without it, Qt uses X11 through XWayland
   clang libclang-rt-dev      # fuzzing and the sanitizer runtime, of the release's default clang
   fonts-wqy-microhei         # a CJK font, so that the Chinese texts render
   fonts-dejavu-core fonts-liberation2   # the desktop fonts the forms are measured with in the tests

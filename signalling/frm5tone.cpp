@@ -467,7 +467,7 @@ void frm5Tone::TxtID_Validate()
     // OK makes the same check itself, and Cancel closes: neither needs the message here.
     const bool refused = id.size() != OwnIdLength && !leavingForButtons();
     if (refused)
-        showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
+        showMessage(this, LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
     if (id != PrevOwnId) {
         Text5->setText(codeForNewOwnId(Text5->text(), PrevOwnId, id));
         Text6->setText(codeForNewOwnId(Text6->text(), PrevOwnId, id));
@@ -484,7 +484,7 @@ void frm5Tone::TxtID_Validate()
 bool frm5Tone::CmdOK_Click()
 {
     if (TxtID->text().size() != OwnIdLength) {
-        showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
+        showMessage(this, LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
         return false;
     }
     leaveFocusedControl();

@@ -160,7 +160,7 @@ void SpecialComposer::Combo1_Click()
 
 void SpecialComposer::refuseId()
 {
-    showMessage(LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
+    showMessage(this, LoadText(text::IdLengthShouldBe5), LoadText(text::Caution), MsgIcon::Exclamation);
 }
 
 void SpecialComposer::idLeft(QLineEdit *box)

@@ -125,7 +125,7 @@ std::unique_ptr<GridEdit> makeSpecialCallGridEdit(const SpecialCallGridParts &pa
         const GridCell at = (*self)->currentCell();
         if (!asksSpecialCallReset(at.col, cell(at.row, specialcol::CallType)))
             return false;
-        if (showMessage(specialCallResetQuestion(), specialCallResetTitle(), MsgIcon::Critical, MsgButtons::OkCancel)
+        if (showMessage(*self, specialCallResetQuestion(), specialCallResetTitle(), MsgIcon::Critical, MsgButtons::OkCancel)
             != MsgAnswer::Ok)
             return true;
         setCell(at.row, specialcol::CallType, QString());

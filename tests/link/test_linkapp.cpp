@@ -1,5 +1,6 @@
 // "Read", "Write" and the embedded information in the running main window, with the real channel list, against the
-// simulated radio: the command's confirmation, the transfer, and what the window shows after.
+// simulated radio: the command's confirmation, the transfer, what the window shows after, and the
+// window the transfer's boxes belong to.
 #include "embwindow.h"
 #include "linkfixture.h"
 
@@ -11,12 +12,29 @@
 #include "link/frmcloneemb.h"
 #include "link/install.h"
 #include "mainwindow/mdiform1.h"
+#include "mainwindow/qtseams.h"
 #include "forms/plugins.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace zq;
 using namespace zq::test;
+
+namespace {
+
+// The program's own message boxes, as the user meets them, for the fixture's life.
+struct RealMessageBoxes {
+    QtMessageBoxes boxes;
+    RealMessageBoxes() { setMessageBoxes(&boxes); }
+    ~RealMessageBoxes() { setMessageBoxes(nullptr); }
+};
+
+} // namespace
 
 class TestLinkApp : public QObject {
     Q_OBJECT
@@ -92,6 +110,69 @@ private slots:
         QCOMPARE(catcher.seen, 1);
         QCOMPARE(firstDifference(frameBytes(line.radio.frames()), informationRead()), QString());
         QCOMPARE(int(boxes.shown.size()), before);
+    }
+
+    // While another program's window is active (the program has no active window then), a box the
+    // transfer raises belongs to the window that asks: the transfer's dialog, or the main window
+    // for the information read, which has none, and for the notice the dialog gives once it has
+    // closed itself.
+    void aBoxBelongsToTheWindowThatAsks_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("radioSilent");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Read, the radio silent: the question, on the transfer's dialog")
+            << "miRead" << true << "Check Connection. Retry or Cancel?" << "frmclone";
+        QTest::newRow("Read, completed: the notice, on the main window")
+            << "miRead" << false << "Reading completed!" << "MDIForm1";
+        QTest::newRow("Information read, the radio silent: the question, on the main window")
+            << "miEmb" << true << "Check Connection. Retry or Cancel?" << "MDIForm1";
+    }
+    void aBoxBelongsToTheWindowThatAsks()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, radioSilent);
+        QFETCH(QString, text);
+        QFETCH(QString, window);
+        RadioLine line;
+        if (radioSilent)
+            line.radio.setFault(0, SimulatedRadio::Fault::Silence, 0, true);
+        else if (command == QLatin1String("miEmb"))
+            line.radio.setWakeUpReplyLength(link::EmbeddedWakeUpReplyLength);
+        RealMessageBoxes real;
+        MDIForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWindow other;   // another program's window
+        other.resize(200, 100);
+        other.show();
+
+        // Each turn of the event loop: the other window is made active while no box is up, and a
+        // box is answered (the command's confirmation with OK, the question with Cancel).
+        QString owner = QStringLiteral("none");
+        bool otherWasActive = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box) {
+                otherWasActive = other.isActive();
+                if (!otherWasActive)
+                    other.requestActivate();
+                return;
+            }
+            if (box->text() == text) {
+                QVERIFY(otherWasActive);
+                owner = box->parentWidget() ? box->parentWidget()->objectName() : QStringLiteral("none");
+            }
+            QAbstractButton *answer = box->button(QMessageBox::Retry) ? box->button(QMessageBox::Cancel) : box->button(QMessageBox::Ok);
+            QVERIFY(answer);
+            answer->click();
+        });
+        poll.start(0);
+        w.MainBar_ToolClick(command);
+        QTRY_VERIFY_WITH_TIMEOUT(!link::frmcloneemb::current(), 10000);
+        QCOMPARE(owner, window);
     }
 
     void portThatCannotOpenAddsTheCommandsMessage()

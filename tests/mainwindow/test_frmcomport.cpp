@@ -1,5 +1,5 @@
-// The communication-port dialog: which options it offers, what it says when none opens, what OK
-// and Cancel leave, and a probe of a real pseudo-terminal.
+// The communication-port dialog: which options it offers, what it says when none opens, that it
+// opens without a Qt warning, what OK and Cancel leave, and a probe of a real pseudo-terminal.
 #include "forms/fakes.h"
 
 #include "core/registry.h"
@@ -60,6 +60,27 @@ struct Fixture {
         return states;
     }
     ~Fixture() { setPortProbe(previous); }
+};
+
+// Every warning Qt writes while it lives, but what the offscreen platform says of itself.
+class WarningsCaught {
+public:
+    WarningsCaught() : m_previous(qInstallMessageHandler(catchWarning)) { caught().clear(); }
+    ~WarningsCaught() { qInstallMessageHandler(m_previous); }
+    QStringList warnings() const { return caught(); }
+
+private:
+    static QStringList &caught()
+    {
+        static QStringList list;
+        return list;
+    }
+    static void catchWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support")))
+            caught() << text;
+    }
+    QtMessageHandler m_previous;
 };
 
 void click(frmComPort &d, const char *name)
@@ -179,6 +200,24 @@ private slots:
             QVERIFY2(needed.height() <= room.height(), qPrintable(QStringLiteral("%1 > %2").arg(needed.height()).arg(room.height())));
             QVERIFY(label->geometry().bottom() < d.findChild<QPushButton *>(QStringLiteral("Command1_0"))->geometry().top());
         }
+    }
+
+    // The dialog sets itself up and opens without a word from Qt, with a text below the frame or none.
+    void opensWithoutWarnings_data()
+    {
+        QTest::addColumn<PortStates>("states");
+        QTest::newRow("a port free, nothing below the frame") << PortStates{{3, PortState::free()}};
+        QTest::newRow("none present, why below the frame") << PortStates{};
+    }
+    void opensWithoutWarnings()
+    {
+        QFETCH(PortStates, states);
+        Fixture f(states, 3);
+        WarningsCaught caught;
+        frmComPort d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY2(caught.warnings().isEmpty(), qPrintable(caught.warnings().join(QLatin1Char('\n'))));
     }
 
     void buttons_data()

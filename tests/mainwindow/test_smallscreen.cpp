@@ -1,6 +1,7 @@
-// On a small screen (1366 x 768 at 125 %: 1093 x 614 pixels) no form reaches past the screen,
-// every button of a form that had to shrink can still be reached through its scroll bars, and the
-// control a key gives the focus to is scrolled into view.
+// On a small screen (1366 x 768 at 125 %: 1093 x 614 pixels) no form reaches past the screen, nor
+// is larger than the room a desktop's panel leaves on any edge where the platform does not tell it
+// (64 pixels each way), every button of a form that had to shrink can still be reached through its
+// scroll bars, and the control a key gives the focus to is scrolled into view.
 #include "everyform.h"
 
 #include <QApplication>
@@ -82,10 +83,12 @@ private slots:
         test::AppFont font(family, points);
         test::WholeApp app{quint8(language)};
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize besidePanel = available.size() - QSize(64, 64);   // the platform tells no panels
         QStringList faults;
         int buttons = 0;
         test::forEveryForm(app, [&](const QString &name, QWidget *form) {
-            if (!available.contains(form->frameGeometry()))
+            if (!available.contains(form->frameGeometry()) || form->frameGeometry().width() > besidePanel.width()
+                || form->frameGeometry().height() > besidePanel.height())
                 faults << QStringLiteral("%1: its frame %2,%3 %4x%5").arg(name).arg(form->frameGeometry().x()).arg(form->frameGeometry().y())
                               .arg(form->frameGeometry().width()).arg(form->frameGeometry().height());
             if (qobject_cast<MDIForm1 *>(form))
