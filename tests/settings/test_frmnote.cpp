@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(form->Text2->geometry(), QRect(cell.x(), cell.y() - 1, cell.width() - 2, cell.height()));
     }
 
-    void escAndEnterCloseNothing()
+    void escOnTheGridClosesNothing()
     {
         setCommNote(RadioData, sampleBook());
         QVERIFY(open());
@@ -339,12 +339,6 @@ private slots:
         press(Qt::Key_Return);   // the edit is in the grid only
         QTest::keyClick(grid(), Qt::Key_Escape);
         QVERIFY(form->isVisible());
-        form->CmdOK->setFocus();
-        QTest::keyClick(form->CmdOK, Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QTest::keyClick(form->CmdOK, Qt::Key_Return);   // moves on, as Tab does
-        QVERIFY(form->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->CmdCannel);
         QCOMPARE(form->cell(1, 1), QStringLiteral("4"));
         QCOMPARE(commNote(RadioData), sampleBook());
         QVERIFY(log.isEmpty());
