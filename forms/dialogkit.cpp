@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <memory>
 
@@ -244,8 +245,11 @@ void SettingsDialog::setFocusOrder(const QList<QWidget *> &order)
 {
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    for (QWidget *w : order)
+    m_focusOrder.clear();
+    for (QWidget *w : order) {
         watch(w);
+        m_focusOrder.append(w);
+    }
 }
 
 void SettingsDialog::setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction)
@@ -333,6 +337,14 @@ void SettingsDialog::showEvent(QShowEvent *event)
         b->setDefault(false);
     }
     QDialog::showEvent(event);
+    if (event->spontaneous())   // the window coming back from the task bar keeps its focus
+        return;
+    for (QWidget *w : std::as_const(m_focusOrder)) {
+        if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 } // namespace zq

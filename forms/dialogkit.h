@@ -1,10 +1,10 @@
 #pragma once
 // What every settings and signalling dialog shares: lists filled and selected by code without
 // running the user's click handling, click rules that a selection made by code runs as well, the
-// keys (Enter moving the focus as Tab does, or pressing a focused button; Esc working Cancel), the
-// rules a control runs when the focus leaves it (also when OK is pressed without the focus having
-// moved), one filter for what may be typed or pasted into a text box, and the tree's "Item1"
-// selected again however the dialog closes.
+// keys (Enter moving the focus as Tab does, or pressing a focused button; Esc working Cancel; the
+// dialog opening on the first control of its tab order), the rules a control runs when the focus
+// leaves it (also when OK is pressed without the focus having moved), one filter for what may be
+// typed or pasted into a text box, and the tree's "Item1" selected again however the dialog closes.
 
 #include "keyfilter.h"
 
@@ -152,6 +152,7 @@ public:
     void leaveFocusedControl();
 
     // The tab chain: Tab and Enter move along it; hidden and disabled controls are passed over.
+    // Whenever the dialog is shown, the first of them that can take the focus has it.
     void setFocusOrder(const QList<QWidget *> &order);
 
     // OK runs the focused control's leave rule, then `ok`; `ok` returns false to keep the dialog
@@ -185,6 +186,7 @@ private:
     QHash<QObject *, std::function<void()>> m_focusOut;
     QHash<QObject *, std::function<void()>> m_click;
     QSet<const QObject *> m_enterIgnored;
+    QList<QPointer<QWidget>> m_focusOrder;
     QPointer<QPushButton> m_cancel;
     QPointer<QWidget> m_entered;   // the control whose entry ran last and whose leave has not
     bool m_selectsTree = true;

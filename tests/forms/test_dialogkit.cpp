@@ -1,7 +1,7 @@
 // The settings dialogs' shared pieces on a small dialog: lists filled and selected by code, click
 // rules run by code, the keys (Enter moving on or pressing the focused button, Esc working
-// Cancel), leave rules on a keyboard OK, the text filter for typed and pasted text, and the tree
-// selected however the dialog closes.
+// Cancel, the first control focused), leave rules on a keyboard OK, the text filter for typed and
+// pasted text, and the tree selected however the dialog closes.
 #include "fakes.h"
 #include "forms/dialogkit.h"
 
@@ -131,6 +131,26 @@ private slots:
             QCOMPARE(d.dlg.result(), outcome == "OK" ? int(QDialog::Accepted) : int(QDialog::Rejected));
         else
             QCOMPARE(QApplication::focusWidget()->objectName(), outcome);
+    }
+
+    // The first control of the tab order has the focus when the dialog opens, or the first after
+    // it that can take it, also where it was made after the others.
+    void opensOnTheFirstControl_data()
+    {
+        QTest::addColumn<bool>("firstEnabled");
+        QTest::newRow("the first") << true;
+        QTest::newRow("a disabled one passed over") << false;
+    }
+    void opensOnTheFirstControl()
+    {
+        QFETCH(bool, firstEnabled);
+        Dialog d;
+        auto *late = new QLineEdit(&d.dlg);
+        d.dlg.layout()->addWidget(late);
+        d.dlg.setFocusOrder({late, d.list, d.text, d.check, d.hidden, d.ok, d.cancel});
+        late->setEnabled(firstEnabled);
+        QVERIFY(d.show());
+        QCOMPARE(QApplication::focusWidget(), firstEnabled ? static_cast<QWidget *>(late) : d.list);
     }
 
     void keyboardOkRunsTheFocusedBoxesLeaveRuleOnce()
