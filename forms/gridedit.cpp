@@ -29,6 +29,13 @@ GridKeyAction defaultGridKey(const TypedKey &key)
     return key.ch.isNull() ? GridKeyAction::pass() : GridKeyAction::ignore();
 }
 
+// Tab or Shift+Tab, which move the focus between controls (with Ctrl or Alt they do not).
+bool isTabKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 QRect defaultPlace(const QRect &cell, const QWidget *editor)
 {
     if (qobject_cast<const QComboBox *>(editor))
@@ -525,13 +532,31 @@ void GridEdit::mouseReleased(QMouseEvent *event)
         m_rules.click();
 }
 
+void GridEdit::tabPressed(const QKeyEvent *event)
+{
+    const QPointer<GridEdit> alive(this);
+    commit();   // the grid has the focus now, unless the commit rule gave it elsewhere
+    if (!alive || !m_grid->hasFocus())
+        return;
+    // On from the grid as Tab typed on it goes: Qt's own walk of the tab chain, in which the
+    // editor, laid into the viewport, stands last and would wrap the walk to the first control.
+    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+    QCoreApplication::sendEvent(m_grid, &again);
+}
+
 bool GridEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
         // A key that the open editor left unused must not move the current cell from under it.
         if (isOpen())
             return true;
-        return gridKeyPressed(TypedKey::from(static_cast<QKeyEvent *>(event)));
+        return gridKeyPressed(TypedKey::from(key));
+    }
+    if (event->type() == QEvent::KeyPress && isOpen(qobject_cast<QWidget *>(watched))
+        && isTabKey(static_cast<QKeyEvent *>(event))) {
+        tabPressed(static_cast<QKeyEvent *>(event));
+        return true;
     }
     if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

@@ -11,7 +11,8 @@
 //   box's dropped-down list included), except the editing commands (Ctrl+V, ...): they are the
 //   editor's own, and paste, cut and undo as its context menu does;
 // - Enter commits into the cell and moves the current cell by the grid's walk rule, opening no
-//   editor; Esc follows the column's Esc rule;
+//   editor; Esc follows the column's Esc rule; Tab and Shift+Tab commit it and go on to the
+//   control after (before) the grid, as from the grid itself;
 // - the editor's losing the focus to another control commits it into the cell it was opened on
 //   (a combo box's own list, a context menu and a switch to another window do not count); a scroll
 //   of the grid commits or cancels it, as the grid chooses; the form's commit routine calls
@@ -35,6 +36,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QTableWidget;
 class QTableWidgetItem;
@@ -200,6 +202,7 @@ private:
     KeyVerdict editorKey(const QWidget *editor, const TypedKey &key, const QString &text, bool allSelected);
     void enterPressed();
     void escPressed();
+    void tabPressed(const QKeyEvent *event);
     void close();
     void scrolled();
     QTableWidgetItem *item(GridCell cell) const;

@@ -1,5 +1,5 @@
 // The shared in-place cell editing on a small plain grid: how an editor opens, what its keys do,
-// Enter and Esc, every way an open edit is committed or dropped, and the wrapping header row.
+// Enter, Esc and Tab, every way an open edit is committed or dropped, and the wrapping header row.
 #include "forms/gridedit.h"
 
 #include <QAbstractItemView>
@@ -245,6 +245,7 @@ private slots:
         QCOMPARE(f.commits.last(), QStringLiteral("4,1=5"));
         QVERIFY(!f.edit->isOpen());
         QCOMPARE(f.edit->currentCell(), (GridCell{4, 1}));
+        QVERIFY(f.outside->hasFocus());   // the control after the grid, as from the grid
     }
 
     // Qt hands typed keys to a shown list: they still pass the editor's rule, the list is no
