@@ -26,7 +26,7 @@ GridKeyAction defaultGridKey(const TypedKey &key)
 {
     if (key.isEnter())
         return GridKeyAction::open();
-    return key.ch.isNull() ? GridKeyAction::pass() : GridKeyAction::ignore();
+    return key.ch.isNull() || key.isEsc() ? GridKeyAction::pass() : GridKeyAction::ignore();
 }
 
 // Tab or Shift+Tab, which move the focus between controls (with Ctrl or Alt they do not).
@@ -496,7 +496,8 @@ void GridEdit::escPressed()
 
 bool GridEdit::gridKeyPressed(const TypedKey &key)
 {
-    if (!key.ch.isNull() && m_rules.veto && m_rules.veto())
+    // Esc opens no editor: it asks no question that guards a cell.
+    if (!key.ch.isNull() && !key.isEsc() && m_rules.veto && m_rules.veto())
         return true;
     if (!key.ch.isNull() && m_rules.redirect)
         m_rules.redirect();
@@ -548,9 +549,10 @@ bool GridEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // A key that the open editor left unused must not move the current cell from under it.
+        // A key that the open editor left unused must not move the current cell from under it;
+        // only Esc, which an editor without an Esc rule of its own leaves, goes on to the form.
         if (isOpen())
-            return true;
+            return key->key() != Qt::Key_Escape;
         return gridKeyPressed(TypedKey::from(key));
     }
     if (event->type() == QEvent::KeyPress && isOpen(qobject_cast<QWidget *>(watched))
@@ -575,7 +577,7 @@ GridKeyRule GridEdit::typing(std::function<QChar(QChar)> admit)
     return [admit = std::move(admit)](const TypedKey &key) {
         if (key.isEnter())
             return GridKeyAction::open();
-        if (key.ch.isNull())
+        if (key.ch.isNull() || key.isEsc())
             return GridKeyAction::pass();
         const QChar c = admit(key.ch);
         return c.isNull() ? GridKeyAction::ignore() : GridKeyAction::openWith(QString(c));

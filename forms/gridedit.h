@@ -20,7 +20,9 @@
 // - the editor is hidden before a commit rule runs, so a message box that the rule shows cannot
 //   start a second commit.
 //
-// The view's own editing and its Tab key are switched off (Tab moves the focus). Rows and columns are numbered as the grids are: row 0
+// The view's own editing and its Tab key are switched off (Tab moves the focus), and Esc on the
+// grid goes on to the form (a dialog's Cancel) unless a grid-key rule gives it a meaning. Rows
+// and columns are numbered as the grids are: row 0
 // and column 0 are the fixed header row and column, shown by Qt's headers, and the cells are rows
 // and columns from 1.
 
@@ -105,7 +107,7 @@ public:
     enum class Esc {
         RestoreCell,     // the cell gets back the text it had when the editor opened; closed, no commit
         RestoreEditor,   // the editor gets back the text it had when it opened, and stays open
-        None,            // no meaning of its own: the editor's handling
+        None,            // no meaning of its own: the editor's handling, then the form's
     };
     enum class OnScroll { Commit, Cancel };   // Cancel: as Esc with RestoreCell
 
@@ -119,7 +121,7 @@ public:
         // when the list lacks it).
         std::function<bool(int row, int col)> prepare;
         // Keys typed on the grid over this column (after the grid's redirect). Unset: Enter opens,
-        // other characters do nothing, keys without a character are the grid's.
+        // other characters do nothing, Esc and keys without a character are the grid's.
         GridKeyRule gridKey;
         // Keys typed into the editor other than Enter and a handled Esc. Unset: the editor's own.
         KeyRule editorKey;
@@ -134,8 +136,8 @@ public:
 
     struct Rules {
         // First of all on a mouse-button release over the grid (any button) and on a key with a
-        // character typed on the grid while no editor is open: true ends the event there (no
-        // redirect, no editor, no click). A question that guards a cell is asked here.
+        // character other than Esc typed on the grid while no editor is open: true ends the event
+        // there (no redirect, no editor, no click). A question that guards a cell is asked here.
         std::function<bool()> veto;
         // Before an editor opens from the grid: on the mouse release that opens one and on every
         // key with a character. May move the current cell within its row.
@@ -184,8 +186,8 @@ public:
     void cancel();
 
     // Grid-key rule of the usual kind: Enter opens; a character that `admit` returns non-null for
-    // opens with the character it returns; other characters do nothing; keys without one are the
-    // grid's.
+    // opens with the character it returns; other characters do nothing; Esc and keys without one
+    // are the grid's.
     static GridKeyRule typing(std::function<QChar(QChar)> admit);
     // Editor-key rule of the usual kind: Backspace passes; a character that `admit` returns non-null
     // for is typed as the character it returns; other characters are dropped; keys without one are
