@@ -114,7 +114,6 @@ frmEdit::frmEdit(frmChannel &list, QWidget *owner)
     buildControls();
     RefreshEdFace();
     RefreshEdData();
-    txtRXFreq->setFocus();
 }
 
 void frmEdit::buildControls()

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <memory>
 
@@ -244,8 +245,11 @@ void SettingsDialog::setFocusOrder(const QList<QWidget *> &order)
 {
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    for (QWidget *w : order)
+    m_focusOrder.clear();
+    for (QWidget *w : order) {
         watch(w);
+        m_focusOrder.append(w);
+    }
 }
 
 void SettingsDialog::setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction)
@@ -256,6 +260,7 @@ void SettingsDialog::setButtons(QPushButton *ok, QPushButton *cancel, std::funct
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    m_cancel = cancel;
     if (ok)
         connect(ok, &QPushButton::clicked, this, [this, okAction] {
             leaveFocusedControl();
@@ -302,16 +307,19 @@ bool SettingsDialog::eventFilter(QObject *watched, QEvent *event)
 
 void SettingsDialog::keyPressEvent(QKeyEvent *event)
 {
+    QWidget *focus = QApplication::focusWidget();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!m_enterIgnored.contains(QApplication::focusWidget()))
+        if (auto *button = qobject_cast<QPushButton *>(focus); button && isAncestorOf(button))
+            button->click();
+        else if (!m_enterIgnored.contains(focus))
             focusNextChild();
         event->accept();
         return;
     case Qt::Key_Escape:
-        if (m_escCloses)
-            reject();
+        if (m_cancel && m_cancel->isEnabled())
+            m_cancel->click();
         event->accept();
         return;
     default:
@@ -322,12 +330,21 @@ void SettingsDialog::keyPressEvent(QKeyEvent *event)
 void SettingsDialog::showEvent(QShowEvent *event)
 {
     m_closing = false;
-    // Buttons made after setButtons, too: Enter presses none of them.
+    // No button is a default one, made after setButtons or not: Enter reaching the dialog from
+    // a field moves on rather than pressing one, and only the focused button is pressed by it.
     for (QPushButton *b : findChildren<QPushButton *>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
     QDialog::showEvent(event);
+    if (event->spontaneous())   // the window coming back from the task bar keeps its focus
+        return;
+    for (QWidget *w : std::as_const(m_focusOrder)) {
+        if (w && w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 } // namespace zq

@@ -1,9 +1,10 @@
 #pragma once
 // What every settings and signalling dialog shares: lists filled and selected by code without
-// running the user's click handling, click rules that a selection made by code runs as well, Enter
-// moving the focus as Tab does, the rules a control runs when the focus leaves it (also when OK is
-// pressed without the focus having moved), one filter for what may be typed or pasted into a text
-// box, and the tree's "Item1" selected again however the dialog closes.
+// running the user's click handling, click rules that a selection made by code runs as well, the
+// keys (Enter moving the focus as Tab does, or pressing a focused button; Esc working Cancel; the
+// dialog opening on the first control of its tab order), the rules a control runs when the focus
+// leaves it (also when OK is pressed without the focus having moved), one filter for what may be
+// typed or pasted into a text box, and the tree's "Item1" selected again however the dialog closes.
 
 #include "keyfilter.h"
 
@@ -155,17 +156,21 @@ public:
     void leaveFocusedControl();
 
     // The tab chain: Tab and Enter move along it; hidden and disabled controls are passed over.
+    // Whenever the dialog is shown, the first of them that can take the focus has it.
     void setFocusOrder(const QList<QWidget *> &order);
 
     // OK runs the focused control's leave rule, then `ok`; `ok` returns false to keep the dialog
-    // open. Cancel closes without writing. Neither button is ever pressed by Enter.
+    // open. Cancel closes without writing.
     void setButtons(QPushButton *ok, QPushButton *cancel, std::function<bool()> okAction);
 
+    // The keys that reach the dialog, that is those its focused control leaves unused (a control
+    // that takes Enter or Esc itself, by a key rule or a grid's editor, keeps it):
+    // - Enter (Return, or the keypad's Enter) presses a focused push button and, on every other
+    //   control, moves the focus on as Tab does;
+    // - Esc works the Cancel button given to setButtons (a dialog without one ignores Esc).
     // Enter pressed in `control` does nothing, for a control that has no key handling of its own.
     void ignoreEnter(QWidget *control) { m_enterIgnored.insert(control); }
 
-    // Whether Esc closes the dialog as Cancel does (default: no; a dialog's boxes may use it).
-    void setEscCloses(bool closes) { m_escCloses = closes; }
     // Whether the tree's "Item1" is selected when the dialog closes (default: yes).
     void setSelectsTreeOnClose(bool selects) { m_selectsTree = selects; }
     // Run once when the dialog closes, however it closes, before the tree's selection moves.
@@ -185,8 +190,9 @@ private:
     QHash<QObject *, std::function<void()>> m_focusOut;
     QHash<QObject *, std::function<void()>> m_click;
     QSet<const QObject *> m_enterIgnored;
+    QList<QPointer<QWidget>> m_focusOrder;
+    QPointer<QPushButton> m_cancel;
     QPointer<QWidget> m_entered;   // the control whose entry ran last and whose leave has not
-    bool m_escCloses = false;
     bool m_selectsTree = true;
     bool m_closing = false;
     std::function<void(int)> m_onClose;

@@ -26,7 +26,14 @@ GridKeyAction defaultGridKey(const TypedKey &key)
 {
     if (key.isEnter())
         return GridKeyAction::open();
-    return key.ch.isNull() ? GridKeyAction::pass() : GridKeyAction::ignore();
+    return key.ch.isNull() || key.isEsc() ? GridKeyAction::pass() : GridKeyAction::ignore();
+}
+
+// Tab or Shift+Tab, which move the focus between controls (with Ctrl or Alt they do not).
+bool isTabKey(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 QRect defaultPlace(const QRect &cell, const QWidget *editor)
@@ -489,7 +496,8 @@ void GridEdit::escPressed()
 
 bool GridEdit::gridKeyPressed(const TypedKey &key)
 {
-    if (!key.ch.isNull() && m_rules.veto && m_rules.veto())
+    // Esc opens no editor: it asks no question that guards a cell.
+    if (!key.ch.isNull() && !key.isEsc() && m_rules.veto && m_rules.veto())
         return true;
     if (!key.ch.isNull() && m_rules.redirect)
         m_rules.redirect();
@@ -525,13 +533,32 @@ void GridEdit::mouseReleased(QMouseEvent *event)
         m_rules.click();
 }
 
+void GridEdit::tabPressed(const QKeyEvent *event)
+{
+    const QPointer<GridEdit> alive(this);
+    commit();   // the grid has the focus now, unless the commit rule gave it elsewhere
+    if (!alive || !m_grid->hasFocus())
+        return;
+    // On from the grid as Tab typed on it goes: Qt's own walk of the tab chain, in which the
+    // editor, laid into the viewport, stands last and would wrap the walk to the first control.
+    QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->text());
+    QCoreApplication::sendEvent(m_grid, &again);
+}
+
 bool GridEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
-        // A key that the open editor left unused must not move the current cell from under it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        // A key that the open editor left unused must not move the current cell from under it;
+        // only Esc, which an editor without an Esc rule of its own leaves, goes on to the form.
         if (isOpen())
-            return true;
-        return gridKeyPressed(TypedKey::from(static_cast<QKeyEvent *>(event)));
+            return key->key() != Qt::Key_Escape;
+        return gridKeyPressed(TypedKey::from(key));
+    }
+    if (event->type() == QEvent::KeyPress && isOpen(qobject_cast<QWidget *>(watched))
+        && isTabKey(static_cast<QKeyEvent *>(event))) {
+        tabPressed(static_cast<QKeyEvent *>(event));
+        return true;
     }
     if (watched == m_viewport && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
@@ -550,7 +577,7 @@ GridKeyRule GridEdit::typing(std::function<QChar(QChar)> admit)
     return [admit = std::move(admit)](const TypedKey &key) {
         if (key.isEnter())
             return GridKeyAction::open();
-        if (key.ch.isNull())
+        if (key.ch.isNull() || key.isEsc())
             return GridKeyAction::pass();
         const QChar c = admit(key.ch);
         return c.isNull() ? GridKeyAction::ignore() : GridKeyAction::openWith(QString(c));

@@ -11,7 +11,8 @@
 //   box's dropped-down list included), except the editing commands (Ctrl+V, ...): they are the
 //   editor's own, and paste, cut and undo as its context menu does;
 // - Enter commits into the cell and moves the current cell by the grid's walk rule, opening no
-//   editor; Esc follows the column's Esc rule;
+//   editor; Esc follows the column's Esc rule; Tab and Shift+Tab commit it and go on to the
+//   control after (before) the grid, as from the grid itself;
 // - the editor's losing the focus to another control commits it into the cell it was opened on
 //   (a combo box's own list, a context menu and a switch to another window do not count); a scroll
 //   of the grid commits or cancels it, as the grid chooses; the form's commit routine calls
@@ -19,7 +20,9 @@
 // - the editor is hidden before a commit rule runs, so a message box that the rule shows cannot
 //   start a second commit.
 //
-// The view's own editing and its Tab key are switched off (Tab moves the focus). Rows and columns are numbered as the grids are: row 0
+// The view's own editing and its Tab key are switched off (Tab moves the focus), and Esc on the
+// grid goes on to the form (a dialog's Cancel) unless a grid-key rule gives it a meaning. Rows
+// and columns are numbered as the grids are: row 0
 // and column 0 are the fixed header row and column, shown by Qt's headers, and the cells are rows
 // and columns from 1.
 
@@ -35,6 +38,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMouseEvent;
 class QTableWidget;
 class QTableWidgetItem;
@@ -103,7 +107,7 @@ public:
     enum class Esc {
         RestoreCell,     // the cell gets back the text it had when the editor opened; closed, no commit
         RestoreEditor,   // the editor gets back the text it had when it opened, and stays open
-        None,            // no meaning of its own: the editor's handling
+        None,            // no meaning of its own: the editor's handling, then the form's
     };
     enum class OnScroll { Commit, Cancel };   // Cancel: as Esc with RestoreCell
 
@@ -117,7 +121,7 @@ public:
         // when the list lacks it).
         std::function<bool(int row, int col)> prepare;
         // Keys typed on the grid over this column (after the grid's redirect). Unset: Enter opens,
-        // other characters do nothing, keys without a character are the grid's.
+        // other characters do nothing, Esc and keys without a character are the grid's.
         GridKeyRule gridKey;
         // Keys typed into the editor other than Enter and a handled Esc. Unset: the editor's own.
         KeyRule editorKey;
@@ -132,8 +136,8 @@ public:
 
     struct Rules {
         // First of all on a mouse-button release over the grid (any button) and on a key with a
-        // character typed on the grid while no editor is open: true ends the event there (no
-        // redirect, no editor, no click). A question that guards a cell is asked here.
+        // character other than Esc typed on the grid while no editor is open: true ends the event
+        // there (no redirect, no editor, no click). A question that guards a cell is asked here.
         std::function<bool()> veto;
         // Before an editor opens from the grid: on the mouse release that opens one and on every
         // key with a character. May move the current cell within its row.
@@ -182,8 +186,8 @@ public:
     void cancel();
 
     // Grid-key rule of the usual kind: Enter opens; a character that `admit` returns non-null for
-    // opens with the character it returns; other characters do nothing; keys without one are the
-    // grid's.
+    // opens with the character it returns; other characters do nothing; Esc and keys without one
+    // are the grid's.
     static GridKeyRule typing(std::function<QChar(QChar)> admit);
     // Editor-key rule of the usual kind: Backspace passes; a character that `admit` returns non-null
     // for is typed as the character it returns; other characters are dropped; keys without one are
@@ -200,6 +204,7 @@ private:
     KeyVerdict editorKey(const QWidget *editor, const TypedKey &key, const QString &text, bool allSelected);
     void enterPressed();
     void escPressed();
+    void tabPressed(const QKeyEvent *event);
     void close();
     void scrolled();
     QTableWidgetItem *item(GridCell cell) const;

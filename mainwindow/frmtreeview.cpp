@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QTreeWidget>
@@ -61,6 +62,7 @@ frmTreeView::frmTreeView(QWidget *parent) : QWidget(parent), m_tree(new QTreeWid
     root->setExpanded(true);
     selectNode(QStringLiteral("Item1"));
     m_tree->viewport()->installEventFilter(this);
+    m_tree->installEventFilter(this);
 }
 
 int frmTreeView::nodeIndex(const QString &key)
@@ -105,16 +107,36 @@ QString frmTreeView::selectedKey() const
     return current ? current->data(0, KeyRole).toString() : QString();
 }
 
+namespace {
+
+// Enter or Space on the tree, which do what a click does: the keyboard's way to a node's form.
+bool isClickKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+        && !(event->modifiers() & ~Qt::KeypadModifier);
+}
+
+} // namespace
+
+void frmTreeView::reportClick()
+{
+    // Reported once the tree has finished with the event, so that the node it selected is the one
+    // whose action runs, and a dialog's closing can move the selection freely.
+    postRequest(this, m_tree->objectName(), [this] {
+        if (const int index = nodeIndex(selectedKey()); index > 0)
+            emit nodeClick(index);
+    });
+}
+
 bool frmTreeView::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        // Reported once the tree has finished with the click, so that the node it selected is
-        // the one whose action runs, and a dialog's closing can move the selection freely.
-        postRequest(this, m_tree->objectName(), [this] {
-            if (const int index = nodeIndex(selectedKey()); index > 0)
-                emit nodeClick(index);
-        });
+        reportClick();
+    } else if (watched == m_tree && event->type() == QEvent::KeyPress && isClickKey(static_cast<QKeyEvent *>(event))) {
+        reportClick();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -24,13 +24,16 @@ public:
     static int nodeIndex(const QString &key);
 
 signals:
-    // A click of the user anywhere in the tree, with the index of the node then selected.
+    // A click of the user anywhere in the tree, or Enter or Space on it, with the index of the node
+    // then selected.
     void nodeClick(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void reportClick();
+
     QTreeWidget *m_tree;
 };
 

@@ -21,6 +21,7 @@
 #include "startup.h"
 #include "forms/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDate>
@@ -34,6 +35,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -96,6 +98,19 @@ void arrangeMinimised(QMdiArea *area)
 ChannelListApi *channelList()
 {
     return plugins().channelList.get();
+}
+
+// The control of `pane` that the focus goes to: the one that had it last, else the first that
+// Tab gives the focus to.
+QWidget *focusTarget(QWidget *pane)
+{
+    const auto takes = [](const QWidget *w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); };
+    if (QWidget *last = pane->focusWidget(); last && takes(last))
+        return last;
+    for (QWidget *w = pane->nextInFocusChain(); w && w != pane; w = w->nextInFocusChain())
+        if (pane->isAncestorOf(w) && takes(w))
+            return w;
+    return pane;
 }
 
 } // namespace
@@ -204,6 +219,9 @@ MDIForm1::MDIForm1(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiArea(th
     buildStatusStrip();
     connect(m_bar, &MainBar::toolClick, this, &MDIForm1::MainBar_ToolClick);
     connect(m_bar, &MainBar::bandClose, this, &MDIForm1::MainBar_BandClose);
+    // The tree keeps its cursor keys and the channel list its Tab, so panes are reached by F6.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), this), &QShortcut::activated, this, [this] { focusPane(1); });
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this), &QShortcut::activated, this, [this] { focusPane(-1); });
     setMainWindow(this);
     setFileCommandHooks({
         [this] { CommitGridEdit(); },
@@ -528,6 +546,34 @@ bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
     else if (event->type() == QEvent::WindowTitleChange && qobject_cast<QMdiSubWindow *>(watched))
         showCaption();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIForm1::focusPane(int step)
+{
+    QList<QWidget *> panes;
+    if (m_tree && m_tree->isVisible())
+        panes << m_tree->tree();
+    QMdiSubWindow *child = m_mdi->currentSubWindow();
+    if (!child || !child->isVisible()) {
+        child = nullptr;
+        for (QMdiSubWindow *w : m_mdi->subWindowList())
+            if (w->isVisible() && !child)
+                child = w;
+    }
+    if (child)
+        panes << child;
+    if (panes.isEmpty())
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < panes.size(); ++i)
+        if (focus && (panes[i] == focus || panes[i]->isAncestorOf(focus)))
+            at = i;
+    const qsizetype n = panes.size();
+    QWidget *pane = panes[at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n];
+    if (pane == child)
+        m_mdi->setActiveSubWindow(child);
+    focusTarget(pane)->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MDIForm1::selectTreeItem1()

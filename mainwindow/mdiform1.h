@@ -64,6 +64,9 @@ private:
     void RefreshView();
     void MainBar_BandClose(const QString &band);
     void Tree0_Click(int index);
+    // F6 (`step` 1) and Shift+F6 (-1): the focus to the next or previous pane, the tree and the
+    // child window, in turn.
+    void focusPane(int step);
 
     void CommitGridEdit();
     void CommitEdits();

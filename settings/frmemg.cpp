@@ -34,7 +34,6 @@ frmEmg::frmEmg(QWidget *owner) : ListDialog(owner, QStringLiteral("frmEmg"), Lab
     onClick(Combo1[TypeList], [this] { identityRule(); });
     setUp({}, [this] { SaveData(); });
     RefreshEmg();
-    Combo1[ModeList]->setFocus();
 }
 
 void frmEmg::RefreshEmg()

@@ -93,7 +93,6 @@ frmNote::frmNote(QWidget *owner) : SettingsDialog(owner)
     CurRow = 1;
     CurCol = 1;
     RefreshNote();
-    MSHFlexGrid1->setFocus(Qt::OtherFocusReason);
 }
 
 frmNote::~frmNote() = default;

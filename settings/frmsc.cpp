@@ -37,7 +37,6 @@ frmSC::frmSC(QWidget *owner) : ListDialog(owner, QStringLiteral("frmSC"), LabelW
     onClick(Combo1[ModeList], [this] { priorityModeRule(); });
     setUp({Check1}, [this] { SaveData(); });
     RefreshSC();
-    Combo1[ScanKeyList]->setFocus();
 }
 
 void frmSC::RefreshSC()

@@ -1,6 +1,7 @@
 // The settings dialogs' shared pieces on a small dialog: lists filled and selected by code, click
-// rules run by code, Enter moving on and never pressing OK, leave rules on a keyboard OK, the
-// text filter for typed and pasted text, and the tree selected however the dialog closes.
+// rules run by code, the keys (Enter moving on or pressing the focused button, Esc working
+// Cancel, the first control focused), leave rules on a keyboard OK, the text filter for typed and
+// pasted text, and the tree selected however the dialog closes.
 #include "fakes.h"
 #include "forms/dialogkit.h"
 
@@ -34,6 +35,8 @@ struct Dialog {
             return okCloses;
         });
         hidden->hide();
+        for (QWidget *w : dlg.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->setObjectName(w == text ? "text" : w == list ? "list" : w == check ? "check" : w == ok ? "ok" : w == cancel ? "cancel" : "");
     }
     bool show()
     {
@@ -85,19 +88,69 @@ private slots:
         QCOMPARE(d.log, (QStringList{QStringLiteral("click 2"), QStringLiteral("tick 1")}));
     }
 
-    void enterMovesOnAndNeverPressesOk()
+    // Keys as the keyboard sends them to the focused control: what has the focus afterwards, or
+    // "OK" or "Cancel" for the button the dialog closed as.
+    void keys_data()
     {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("outcome");
+        const struct {
+            const char *name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } enters[] = {{"Return", Qt::Key_Return, Qt::NoModifier}, {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+        for (const auto &e : enters) {
+            const auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s %s", e.name, what); };
+            const int key = e.key, modifiers = int(e.modifiers.toInt());
+            row("in a text box moves on") << "text" << key << modifiers << "list";
+            row("in a list moves on") << "list" << key << modifiers << "check";
+            row("on a check box passes the hidden box") << "check" << key << modifiers << "ok";
+            row("on OK presses it") << "ok" << key << modifiers << "OK";
+            row("on Cancel presses it") << "cancel" << key << modifiers << "Cancel";
+        }
+        QTest::newRow("Esc in a text box") << "text" << int(Qt::Key_Escape) << 0 << "Cancel";
+        QTest::newRow("Esc in a list") << "list" << int(Qt::Key_Escape) << 0 << "Cancel";
+        QTest::newRow("Esc on OK") << "ok" << int(Qt::Key_Escape) << 0 << "Cancel";
+    }
+    void keys()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, outcome);
         Dialog d;
         QVERIFY(d.show());
-        d.text->setFocus();
-        const QList<QWidget *> expected = {d.list, d.check, d.ok, d.cancel};   // the hidden box is passed over
-        for (QWidget *next : expected) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), next);
-        }
-        QTest::keyClick(d.list, Qt::Key_Escape);
-        QVERIFY(d.dlg.isVisible());   // Esc closes nothing either
-        QVERIFY(!d.log.contains(QStringLiteral("ok")));
+        d.dlg.findChild<QWidget *>(from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers::fromInt(modifiers));
+        const bool closes = outcome == "OK" || outcome == "Cancel";
+        QCOMPARE(d.dlg.isVisible(), !closes);
+        QCOMPARE(d.log.contains(QStringLiteral("ok")), outcome == "OK");
+        if (closes)
+            QCOMPARE(d.dlg.result(), outcome == "OK" ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        else
+            QCOMPARE(QApplication::focusWidget()->objectName(), outcome);
+    }
+
+    // The first control of the tab order has the focus when the dialog opens, or the first after
+    // it that can take it, also where it was made after the others.
+    void opensOnTheFirstControl_data()
+    {
+        QTest::addColumn<bool>("firstEnabled");
+        QTest::newRow("the first") << true;
+        QTest::newRow("a disabled one passed over") << false;
+    }
+    void opensOnTheFirstControl()
+    {
+        QFETCH(bool, firstEnabled);
+        Dialog d;
+        auto *late = new QLineEdit(&d.dlg);
+        d.dlg.layout()->addWidget(late);
+        d.dlg.setFocusOrder({late, d.list, d.text, d.check, d.hidden, d.ok, d.cancel});
+        late->setEnabled(firstEnabled);
+        QVERIFY(d.show());
+        QCOMPARE(QApplication::focusWidget(), firstEnabled ? static_cast<QWidget *>(late) : d.list);
     }
 
     void keyboardOkRunsTheFocusedBoxesLeaveRuleOnce()

@@ -1,5 +1,5 @@
 // The shared in-place cell editing on a small plain grid: how an editor opens, what its keys do,
-// Enter and Esc, every way an open edit is committed or dropped, and the wrapping header row.
+// Enter, Esc and Tab, every way an open edit is committed or dropped, and the wrapping header row.
 #include "forms/gridedit.h"
 
 #include <QAbstractItemView>
@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -36,6 +37,10 @@ struct Fixture {
         list->addItems({QStringLiteral("Off"), QStringLiteral("On")});
 
         GridEdit::Rules rules;
+        rules.veto = [this] {   // a question that guards nothing: it only counts
+            ++questions;
+            return false;
+        };
         rules.walk = [this](GridCell from) {
             return from.col < grid->columnCount() ? GridCell{from.row, from.col + 1} : GridCell{from.row + 1, 1};
         };
@@ -106,6 +111,22 @@ struct Fixture {
     QComboBox *list = new QComboBox;
     GridEdit *edit = nullptr;
     QStringList commits;
+    int questions = 0;
+};
+
+// Counts the Esc key presses that reach `form`, that is those its controls left unused.
+class EscCount : public QObject {
+public:
+    explicit EscCount(QWidget *form) { form->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -245,6 +266,40 @@ private slots:
         QCOMPARE(f.commits.last(), QStringLiteral("4,1=5"));
         QVERIFY(!f.edit->isOpen());
         QCOMPARE(f.edit->currentCell(), (GridCell{4, 1}));
+        QVERIFY(f.outside->hasFocus());   // the control after the grid, as from the grid
+    }
+
+    // Esc that no rule of the grid's gives a meaning goes on to the form (a dialog's Cancel): on
+    // the grid, where it asks no question that guards a cell, and from a list without an Esc rule.
+    void escOtherwiseGoesOnToTheForm_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("open");   // an editor open when Esc comes
+        QTest::addColumn<bool>("reaches");
+        QTest::newRow("on the grid") << 1 << false << true;
+        QTest::newRow("on the grid, a column without a grid-key rule") << 4 << false << true;
+        QTest::newRow("in a list without an Esc rule") << 4 << true << true;
+        QTest::newRow("in an editor that restores its cell") << 1 << true << false;
+        QTest::newRow("in an editor that restores its text") << 3 << true << false;
+    }
+    void escOtherwiseGoesOnToTheForm()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, open);
+        QFETCH(bool, reaches);
+        Fixture f;
+        EscCount reached(&f.window);
+        QVERIFY(f.show());
+        f.edit->setCurrentCell({2, column});
+        f.grid->setFocus();
+        if (open) {
+            f.key(Qt::Key_Return);
+            QVERIFY(f.edit->isOpen());
+        }
+        f.questions = 0;
+        f.key(Qt::Key_Escape);
+        QCOMPARE(reached.count, reaches ? 1 : 0);
+        QCOMPARE(f.questions, 0);
     }
 
     // Qt hands typed keys to a shown list: they still pass the editor's rule, the list is no

@@ -113,8 +113,9 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("walk");
-        QTest::newRow("frmDTMF, Enter to the last memory, OK and Cancel")
-            << "frmDTMF" << "Txtdtmf_14" << int(Qt::Key_Return) << QStringList{"Txtdtmf_15", "Command1", "CmdOK", "CmdCannel"};
+        QTest::newRow("frmDTMF, Enter to the last memory and its button")
+            << "frmDTMF" << "Txtdtmf_14" << int(Qt::Key_Return) << QStringList{"Txtdtmf_15", "Command1"};
+        QTest::newRow("frmDTMF, Tab to OK and Cancel") << "frmDTMF" << "Command1" << int(Qt::Key_Tab) << QStringList{"CmdOK", "CmdCannel"};
         QTest::newRow("frm5Tone, Shift+Tab round to the call grid")
             << "frm5Tone" << "TxtID" << int(Qt::Key_Backtab)
             << QStringList{"CmdCannel", "CmdOK", "Text7", "Command1", "MSHFlexGrid1"};

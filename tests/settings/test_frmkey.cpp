@@ -189,12 +189,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.Check1(4)->setFocus(Qt::TabFocusReason);
         QStringList path;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             path.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(path, (QStringList{"Check1_5", "Check1_6", "Check1_7", "Check1_8", "Check1_9", "Check1_10", "Check1_11",
-                                    "CmdOK", "CmdCannel"}));
+                                    "CmdOK"}));
         QVERIFY(d.isVisible());
         QCOMPARE(checkedBoxes(d), QStringLiteral("........"));
         d.done(QDialog::Rejected);

@@ -187,7 +187,7 @@ private slots:
         QTest::newRow("a digit on a full CALL ID is the whole text") << 1 << "7" << true << "7";
         QTest::newRow("Enter opens with the CALL ID") << 1 << "\r" << true << "12345";
         QTest::newRow("a letter on a CALL ID does nothing") << 1 << "a" << false << "";
-        QTest::newRow("Esc does nothing") << 1 << "\x1b" << false << "";
+        QTest::newRow("Esc opens nothing: it works Cancel") << 1 << "\x1b" << false << "";
         QTest::newRow("Enter opens with the name") << 2 << "\r" << true << "ABCDEFG";
         QTest::newRow("lower case on a name is raised") << 2 << "q" << true << "Q";
         QTest::newRow("! on a name") << 2 << "!" << true << "!";
@@ -213,7 +213,7 @@ private slots:
         else
             QTest::keyClicks(grid(), key);
         QCOMPARE(editing(), opens);
-        QVERIFY(form->isVisible());
+        QCOMPARE(form->isVisible(), key != u"\x1b");
         if (!opens)
             return;
         QCOMPARE(form->Text2->text(), text);
@@ -330,24 +330,27 @@ private slots:
         QCOMPARE(form->Text2->geometry(), QRect(cell.x(), cell.y() - 1, cell.width() - 2, cell.height()));
     }
 
-    void escAndEnterCloseNothing()
+    void escInTheEditorRestoresThenOnTheGridCancels()
     {
         setCommNote(RadioData, sampleBook());
         QVERIFY(open());
         editCell(1, 1);
         type(QStringLiteral("4"));
         press(Qt::Key_Return);   // the edit is in the grid only
-        QTest::keyClick(grid(), Qt::Key_Escape);
+        const QString name = form->cell(1, 2);
+        editCell(1, 2);
+        type(QStringLiteral("X"));
+        press(Qt::Key_Escape);
+        QVERIFY(!editing());
         QVERIFY(form->isVisible());
-        form->CmdOK->setFocus();
-        QTest::keyClick(form->CmdOK, Qt::Key_Escape);
-        QVERIFY(form->isVisible());
-        QTest::keyClick(form->CmdOK, Qt::Key_Return);   // moves on, as Tab does
-        QVERIFY(form->isVisible());
-        QCOMPARE(QApplication::focusWidget(), form->CmdCannel);
+        QCOMPARE(QApplication::focusWidget(), grid());
+        QCOMPARE(form->cell(1, 2), name);
         QCOMPARE(form->cell(1, 1), QStringLiteral("4"));
+        QTest::keyClick(grid(), Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(form->result(), int(QDialog::Rejected));
         QCOMPARE(commNote(RadioData), sampleBook());
-        QVERIFY(log.isEmpty());
+        QCOMPARE(log, QStringList{QStringLiteral("Item1")});
     }
 
     void closingAfterAnImport_data()

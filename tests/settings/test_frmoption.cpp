@@ -278,13 +278,17 @@ private slots:
         RadioData.at(0x0220) = quint8(displayMode);
         RadioData.at(0x0238) = password ? 1 : 0;
         Opened e;
-        // Enter moves on as Tab does, and never presses a button.
-        QCOMPARE(e.enterPath(e.d->Text1, int(path.size()) - 1), path);
+        // Enter moves on as Tab does up to OK, which it would press; Tab goes on to Cancel.
+        const QStringList toOk = path.mid(0, path.size() - 1);
+        QCOMPARE(e.enterPath(e.d->Text1, int(toOk.size()) - 1), toOk);
         QVERIFY(e.d->isVisible());
         QTest::keyClick(e.focus(), Qt::Key_Tab);
+        QCOMPARE(e.focus()->objectName(), path.last());
+        QTest::keyClick(e.focus(), Qt::Key_Tab);
         QCOMPARE(e.focus(), e.d->Text1);   // round again; the unseen lamp list is never reached
-        QTest::keyClick(e.focus(), Qt::Key_Escape);
-        QVERIFY(e.d->isVisible());
+        QTest::keyClick(e.focus(), Qt::Key_Escape);   // as Cancel
+        QVERIFY(!e.d->isVisible());
+        QCOMPARE(e.d->result(), int(QDialog::Rejected));
         QCOMPARE(RadioData.toByteArray(), e.before.toByteArray());
     }
 

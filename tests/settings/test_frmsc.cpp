@@ -252,8 +252,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), d.Check1);
         QTest::keyClick(d.Check1, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), d.CmdOK);
-        QTest::keyClick(d.CmdOK, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), d.CmdCannel);
         QVERIFY(d.isVisible());
     }
 

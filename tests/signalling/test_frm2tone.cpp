@@ -175,6 +175,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("Cancel") << "cancel";
         QTest::newRow("close box") << "close";
+        QTest::newRow("Esc on the grid") << "esc";
     }
     void cancelCloseBoxAndEscWriteNothing()
     {
@@ -183,10 +184,11 @@ private slots:
         QVERIFY(s.active());
         s.dlg->Check1->setChecked(false);
         s.typeAt(3, 1, "500\r");
-        s.type("\x1b");   // on the grid with no editor open: closes nothing
         QVERIFY(s.dlg->isVisible());
         if (how == "cancel")
             QTest::mouseClick(s.dlg->CmdCannel, Qt::LeftButton);
+        else if (how == "esc")
+            s.type("\x1b");   // on the grid, no editor open
         else
             s.dlg->close();
         QVERIFY(!s.dlg->isVisible());
