@@ -354,28 +354,36 @@ private slots:
         QCOMPARE(CurRow, 5);
     }
 
+    // The question before a read or a write, as the user reads it in either language.
     void radioTransfers_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<text::Id>("question");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("started");
         QTest::addColumn<int>("mode");
-        QTest::newRow("read, port fails") << "miRead" << text::AboutToRead << true << false << 0;
-        QTest::newRow("read, runs") << "miRead" << text::AboutToRead << true << true << 0;
-        QTest::newRow("read, cancelled") << "miRead" << text::AboutToRead << false << true << 7;
-        QTest::newRow("write, port fails") << "miWrite" << text::AboutToWrite << true << false << 1;
-        QTest::newRow("write, runs") << "miWrite" << text::AboutToWrite << true << true << 1;
-        QTest::newRow("write, cancelled") << "miWrite" << text::AboutToWrite << false << true << 7;
+        const QString read = QStringLiteral("Read data from radio.\nDo you wish to continue?");
+        const QString write = QStringLiteral("Write data to radio.\nDo you wish to continue?");
+        QTest::newRow("read, port fails") << "miRead" << "0" << read << true << false << 0;
+        QTest::newRow("read, runs") << "miRead" << "0" << read << true << true << 0;
+        QTest::newRow("read, cancelled") << "miRead" << "0" << read << false << true << 7;
+        QTest::newRow("read, Chinese") << "miRead" << "1" << "从对讲机读取数据。\n是否继续？" << true << true << 0;
+        QTest::newRow("write, port fails") << "miWrite" << "0" << write << true << false << 1;
+        QTest::newRow("write, runs") << "miWrite" << "0" << write << true << true << 1;
+        QTest::newRow("write, cancelled") << "miWrite" << "0" << write << false << true << 7;
+        QTest::newRow("write, Chinese") << "miWrite" << "1" << "向对讲机写入数据。\n是否继续？" << true << true << 1;
     }
     void radioTransfers()
     {
         QFETCH(QString, key);
-        QFETCH(text::Id, question);
+        QFETCH(QString, language);
+        QFETCH(QString, question);
         QFETCH(bool, confirm);
         QFETCH(bool, started);
         QFETCH(int, mode);
         Fixture f;
+        store("Language", language);
         MDIForm1 w;
         CloneMode = 7;
         QList<QWidget *> owners;
@@ -390,7 +398,7 @@ private slots:
 
         QVERIFY(!f.boxes.shown.isEmpty());
         const MessageRequest &ask = f.boxes.shown[0];
-        QCOMPARE(ask.text, LoadText(question) + QLatin1Char('\n') + LoadText(text::WishToContinue));
+        QCOMPARE(ask.text, question);
         QCOMPARE(ask.title, QStringLiteral("ZQ-731"));
         QCOMPARE(ask.icon, MsgIcon::Question);
         QCOMPARE(ask.buttons, MsgButtons::OkCancel);
