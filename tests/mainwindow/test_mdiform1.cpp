@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -198,6 +199,78 @@ private slots:
                  lang ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
         QCOMPARE(checked(w, "miLanguage", "miChinese"), lang == 1);
         QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), LoadText(text::ChInformation));
+    }
+
+    // Every menu as the user reads it, in either language: its title first, then its commands;
+    // an access key chooses one entry in its menu, or in the menu bar for a title.
+    void menusAsRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QStringList>>("menus");
+        QTest::newRow("English") << "0"
+                                 << QList<QStringList>{
+                                        {"&File", "&New", "&Open...", "&Save", "Save &As...", "E&xit"},
+                                        {"&Program", "&Read from Radio...", "&Write to Radio...", "Read &Embedded Message",
+                                         "Communication &Port...", "&Model Information...", "&Factory Channels"},
+                                        {"&Edit", "&Channel Information", "Channel &Edit...", "&Function Setup...",
+                                         "&Scan...", "E&mergency...", "&Key Lock...", "Communication &Note...", "&DTMF...",
+                                         "&2Tone...", "&5Tone..."},
+                                        {"&View", "&Navigation Tree", "&Tool Bar", "&Status Bar"},
+                                        {"&Language", "&Chinese", "&English"},
+                                        {"&Window", "&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons",
+                                         "C&lose All"},
+                                        {"&Help", "&Help Topics", "&About ZQ-731..."}};
+        QTest::newRow("Chinese") << "1"
+                                 << QList<QStringList>{
+                                        {"文件(&F)", "新建(&N)", "打开(&O)...", "保存(&S)", "另存为(&A)...", "退出(&X)"},
+                                        {"编程(&P)", "从对讲机读取(&R)...", "写入对讲机(&W)...", "读取嵌入信息(&E)",
+                                         "通信端口(&P)...", "机型信息(&M)...", "出厂信道(&F)"},
+                                        {"编辑(&E)", "信道信息(&C)", "信道编辑(&E)...", "整机功能设置(&F)...",
+                                         "信道扫描(&S)...", "紧急报警(&M)...", "按键锁定(&K)...", "通信簿(&N)...",
+                                         "&DTMF...", "&2Tone...", "&5Tone..."},
+                                        {"查看(&V)", "导航树(&N)", "工具栏(&T)", "状态栏(&S)"},
+                                        {"语言(&L)", "中文(&C)", "英文(&E)"},
+                                        {"窗口(&W)", "层叠(&C)", "水平平铺(&H)", "垂直平铺(&V)", "排列图标(&A)",
+                                         "全部关闭(&L)"},
+                                        {"帮助(&H)", "帮助主题(&H)", "关于 ZQ-731(&A)..."}};
+    }
+    void menusAsRead()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QStringList>, menus);
+        Fixture f;
+        store("Language", language);
+        MDIForm1 w;
+        QList<QStringList> shown;
+        QStringList titles;
+        for (QAction *title : w.menuBar()->actions()) {
+            QStringList menu{title->text()};
+            for (QAction *entry : title->menu()->actions())
+                if (!entry->isSeparator())
+                    menu << entry->text();
+            shown << menu;
+            titles << title->text();
+        }
+        QCOMPARE(shown, menus);
+
+        // The key after a lone "&", upper case; "&&" shows an "&".
+        const auto accessKey = [](QString caption) {
+            caption.replace(QStringLiteral("&&"), QString());
+            const qsizetype at = caption.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
+        };
+        QList<QStringList> keyed{titles};
+        for (const QStringList &menu : shown)
+            keyed << menu.mid(1);
+        for (const QStringList &entries : keyed) {
+            QMap<QChar, QString> taken;
+            for (const QString &caption : entries) {
+                const QChar key = accessKey(caption);
+                QVERIFY2(!key.isNull(), qPrintable(caption + QStringLiteral(" has no access key")));
+                QVERIFY2(!taken.contains(key), qPrintable(QStringLiteral("%1 and %2 share %3").arg(taken.value(key), caption, key)));
+                taken.insert(key, caption);
+            }
+        }
     }
 
     void shutDownWritesModelAndLanguage()
