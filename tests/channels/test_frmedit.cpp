@@ -14,6 +14,8 @@
 #include "mainwindow/mdiform1.h"
 #include "forms/plugins.h"
 #include "support/appfont.h"
+#include "support/listitems.h"
+#include "support/tonelist.h"
 #include "support/scripted.h"
 #include "forms/modal.h"
 
@@ -226,16 +228,17 @@ private slots:
         QCOMPARE(d.Combo1[11]->size(), QSize(57, 20));
         QCOMPARE(d.Combo1[6]->size(), QSize(185, 20));
 
+        // Every list whose position is stored, by its words.
+        const auto t = test::wordsIn(language);
         QCOMPARE(e.items(1), (QStringList{"25K", "20K", "12.5K"}));
-        QCOMPARE(e.items(2), texts({text::High, text::Mid, text::Low}, language));
-        QCOMPARE(e.items(5), (texts({text::SignallingOff}, language) + QStringList{"DTMF", "2Tone", "5Tone"}));
+        QCOMPARE(e.items(2), (QStringList{t("High", "高"), t("Mid", "中"), t("Low", "低")}));
+        QCOMPARE(e.items(5), (QStringList{t("Off", "无"), "DTMF", "2Tone", "5Tone"}));
         for (int i : {7, 8})
-            QCOMPARE(e.items(i), texts({text::Off, text::Begin, text::End, text::BeginEnd}, language));
-        QCOMPARE(e.items(9), texts({text::Off, text::On}, language));
-        QCOMPARE(e.items(10), (texts({text::Off}, language) + QStringList{"Repeater", "Busy"}));
+            QCOMPARE(e.items(i), (QStringList{t("Off", "关"), t("Begin", "开始"), t("End", "结束"), t("Begin/End", "开始/结束")}));
+        QCOMPARE(e.items(9), (QStringList{t("Off", "关"), t("On", "开")}));
+        QCOMPARE(e.items(10), (QStringList{t("Off", "关"), "Repeater", "Busy"}));
         for (int i : {3, 4}) {
-            QCOMPARE(e.combo(i)->count(), ToneCount);
-            QCOMPARE(e.combo(i)->itemText(0), textIn(text::None, language));
+            QCOMPARE(e.items(i), test::designedToneList(t("None", "无")));
             QVERIFY(e.combo(i)->isEditable());
         }
     }
