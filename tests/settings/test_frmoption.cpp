@@ -315,6 +315,44 @@ private slots:
         QCOMPARE(RadioData.toByteArray().mid(addr::StartingDisplay, 7), QByteArray("# c~xQ "));
     }
 
+    // The password box, as the power-on text box, selects its whole text whenever it gets the
+    // focus, so what is typed replaces it.
+    void wholeTextSelectedOnEntry_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("from");   // the control the focus comes from; empty for a click
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("power-on text, Tab") << "Text1" << "CmdCannel" << int(Qt::Key_Tab) << "HELLO  ";
+        QTest::newRow("power-on text, Shift+Tab") << "Text1" << "Combo1_0" << int(Qt::Key_Backtab) << "HELLO  ";
+        QTest::newRow("password, Tab") << "Text2" << "Check1_3" << int(Qt::Key_Tab) << "123456";
+        QTest::newRow("password, Shift+Tab") << "Text2" << "Check1_0" << int(Qt::Key_Backtab) << "123456";
+        QTest::newRow("password, a click") << "Text2" << "" << 0 << "123456";
+    }
+    void wholeTextSelectedOnEntry()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        RadioData.setBytes(addr::StartingDisplay, QByteArray("HELLO  "));
+        RadioData.setBytes(addr::StartingPassword, QByteArray("123456"));
+        RadioData.at(addr::PasswordEnable) = 1;
+        Opened e;
+        auto *entered = e.d->findChild<QLineEdit *>(box);
+        QVERIFY(entered && entered->isVisible());
+        if (from.isEmpty()) {
+            e.enter(e.d->Text1);
+            QTest::mouseClick(entered, Qt::LeftButton, {}, QPoint(2, entered->height() / 2));
+        } else {
+            QWidget *start = e.d->findChild<QWidget *>(from);
+            e.enter(start);
+            QTest::keyClick(start, Qt::Key(key));
+        }
+        QCOMPARE(e.focus(), entered);
+        QTRY_COMPARE(entered->selectedText(), text);
+    }
+
     void passwordKeysAndSwitch()
     {
         Opened e;
