@@ -783,6 +783,38 @@ private slots:
         QCOMPARE(e.list.cell(Row, ColTxTone), QStringLiteral("None"));
     }
 
+    // A transmit frequency typed again after it was emptied comes back without its old encode
+    // tone: the tone box, emptied with it, takes the word for no tone.
+    void encodeToneAfterTransmitTypedAgain_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("none");
+        QTest::newRow("English") << 0 << "None";
+        QTest::newRow("Chinese") << 1 << "无";
+    }
+    void encodeToneAfterTransmitTypedAgain()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, none);
+        Language = quint8(language);
+        ToneList = GetToneList();
+        Opened e(Row);
+        frmEdit &d = *e.d;
+        QVERIFY(!e.text(4).isEmpty() && e.text(4) != none);   // the channel has an encode tone
+        e.enter(d.txtTxFreq);
+        QTest::keyClick(d.txtTxFreq, Qt::Key_Backspace);
+        e.leave(d.txtTxFreq);
+        QVERIFY(d.txtTxFreq->text().isEmpty());
+        QVERIFY(e.text(4).isEmpty());
+        e.type(d.txtTxFreq, QStringLiteral("440"));
+        e.leave(d.txtTxFreq);
+        QCOMPARE(d.txtTxFreq->text(), QStringLiteral("440.00000"));
+        QCOMPARE(e.text(4), none);
+        e.ok();
+        QCOMPARE(ChannelRecord(RadioData, Row).toneType(Kind::Tx), ToneType::None);
+        QCOMPARE(e.list.cell(Row, ColTxTone), none);
+    }
+
     // Leaving an untouched transmit box keeps its text; a changed one is checked again.
     void transmitCheckedOnlyWhenChanged()
     {
