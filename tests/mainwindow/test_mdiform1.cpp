@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -166,6 +167,33 @@ private slots:
         QCOMPARE(f.log, list({"refresh", "refresh", "show"}));
         QVERIFY(f.boxes.shown.isEmpty());
         QCOMPARE(mainWindow(), static_cast<MainWindowHost *>(&w));
+    }
+
+    // The status strip's date and time follow the clock as it moves, forward or back.
+    void statusClockFollows_data()
+    {
+        QTest::addColumn<QDateTime>("before");
+        QTest::addColumn<QDateTime>("after");
+        const auto at = [](int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); };
+        QTest::newRow("the minute turns") << at(2024, 2, 28, 10, 15, 30) << at(2024, 2, 28, 10, 16, 5);
+        QTest::newRow("midnight turns the date") << at(2024, 2, 29, 23, 59, 10) << at(2024, 3, 1, 0, 0, 2);
+        QTest::newRow("the clock is set back") << at(2025, 1, 1, 8, 0, 0) << at(2024, 12, 31, 22, 45, 0);
+    }
+    void statusClockFollows()
+    {
+        QFETCH(QDateTime, before);
+        QFETCH(QDateTime, after);
+        Fixture f;
+        QDateTime now = before;
+        setStatusClock([&now] { return now; });
+        const auto restore = qScopeGuard([] { setStatusClock({}); });
+        const QLocale locale;   // the status strip's
+        MDIForm1 w;
+        QCOMPARE(w.panelText(1), locale.toString(before.date(), QLocale::ShortFormat));
+        QCOMPARE(w.panelText(2), locale.toString(before.time(), QLocale::ShortFormat));
+        now = after;
+        QTRY_COMPARE_WITH_TIMEOUT(w.panelText(2), locale.toString(after.time(), QLocale::ShortFormat), 10000);
+        QCOMPARE(w.panelText(1), locale.toString(after.date(), QLocale::ShortFormat));
     }
 
     void startWithStoredValues_data()
