@@ -1,18 +1,17 @@
 // The line as the radio needs it, seen from the radio's side and from the system's: the line
 // settings once the port is open (read on the radio's end; its data bits and parity, which a
-// pseudo-terminal keeps at 8 and none, as the program set them), and what each exchange asks of the port against the radio
-// link's design (modem lines, the port reopened on Retry, the abort frame on Cancel, the title of
-// its question); and an information read asked for again while it runs, which starts over.
+// pseudo-terminal keeps at 8 and none, as the program set them), and what each exchange asks of
+// the port against the radio link's design (modem lines, the port reopened on Retry, the abort
+// frame on Cancel, the title of its question); and an information read asked for again while it
+// runs, which starts over.
 #include "embwindow.h"
 #include "linkfixture.h"
 #include "portrequests.h"
 
-#include "core/bands.h"
 #include "core/globals.h"
 #include "forms/plugins.h"
 #include "link/frmclone.h"
 #include "link/frmcloneemb.h"
-#include "link/install.h"
 
 #include <QTest>
 #include <QTimer>
@@ -31,16 +30,9 @@ enum class Exchange { ImageRead, ImageWrite, InformationRead };
 class TestLine : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_timing = embeddedReadTiming(); }
     void init()
     {
-        resetGlobals();
-        Language = 0;
-        ModelCode = 0x31;
-        SetBandLimits();
-        setImageTransferTiming(fastTiming());
-        setEmbeddedReadTiming(m_timing);
-        link::install();
+        startForImageTransfers();
         clearPortRequests();
     }
 
@@ -139,9 +131,6 @@ private slots:
         QCOMPARE(boxes.shown.size(), 0);
         QCOMPARE(portRequests(radio.deviceName()), (QStringList{"open", "close", "open", "close"}));
     }
-
-private:
-    LinkTiming m_timing;
 };
 
 QTEST_MAIN(TestLine)
