@@ -83,10 +83,13 @@ private slots:
         }
         QVERIFY(radio.waitUntilCaughtUp(3000));
 
+        QCOMPARE(boxes.shown.size(), 2);
+        for (const MessageRequest &asked : boxes.shown) {
+            QCOMPARE(asked.text, QStringLiteral("Check Connection. Retry or Cancel?"));
+            QCOMPARE(asked.title, questionTitle);
+        }
         // Both questions were asked with the port open at the radio's line settings.
         QCOMPARE(lineAtQuestions, QStringList(4, QStringLiteral("9600,N,8,1")));
-        QCOMPARE(boxes.shown.size(), 2);
-        QCOMPARE(boxes.shown[0].title, questionTitle);
         QCOMPARE(portRequests(radio.deviceName()), requests);
         QList<QByteArray> frames(2 * wakeUpsPerQuestion, TestWakeUpWord);
         if (abortFrame)
