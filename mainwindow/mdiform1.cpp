@@ -62,6 +62,17 @@ protected:
     }
 };
 
+QDateTime systemClock()
+{
+    return QDateTime::currentDateTime();
+}
+
+StatusClock &currentClock()
+{
+    static StatusClock clock = systemClock;
+    return clock;
+}
+
 // Child windows in equal slices of the area: side by side, or one above the other.
 void tileSubWindows(QMdiArea *area, bool sideBySide)
 {
@@ -315,11 +326,19 @@ void MDIForm1::buildStatusStrip()
     refreshClock();
 }
 
+StatusClock setStatusClock(StatusClock clock)
+{
+    StatusClock previous = currentClock();
+    currentClock() = clock ? std::move(clock) : StatusClock(systemClock);
+    return previous;
+}
+
 void MDIForm1::refreshClock()
 {
     const QLocale locale;
-    m_panels[0]->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    m_panels[1]->setText(locale.toString(QTime::currentTime(), QLocale::ShortFormat));
+    const QDateTime now = currentClock()();
+    m_panels[0]->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_panels[1]->setText(locale.toString(now.time(), QLocale::ShortFormat));
 }
 
 QString MDIForm1::panelText(int panel) const

@@ -8,9 +8,12 @@
 
 #include "core/textids.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSet>
+
+#include <functional>
 
 class QLabel;
 class QMdiArea;
@@ -21,6 +24,11 @@ namespace zq {
 
 class MainBar;
 class frmTreeView;
+
+// The clock whose date and time the status strip shows, read once a second; tests move it.
+// Installing an empty one restores the system's clock. Returns the previous one.
+using StatusClock = std::function<QDateTime()>;
+StatusClock setStatusClock(StatusClock clock);
 
 class MDIForm1 : public QMainWindow, public MainWindowHost {
     Q_OBJECT

@@ -13,7 +13,9 @@
 #include "forms/colours.h"
 #include "forms/gridedit.h"
 #include "mainwindow/mdiform1.h"
+#include "support/listitems.h"
 #include "support/scripted.h"
+#include "support/tonelist.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -487,6 +489,47 @@ private slots:
         QCOMPARE(s.list.cell(Programmed, ColRxTone), committed);   // a number that is no tone: the text on entry
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(s.list.currentColumn(), int(ColTxTone));
+    }
+
+    // Every list an editor offers, column by column, in both languages: a list's position is what
+    // the record stores.
+    void everyListEditor_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList steps{"5K", "6.25K", "8.33K", "10K", "12.5K", "20K", "25K", "30K", "50K"};
+        for (int l : {0, 1}) {
+            const auto t = test::wordsIn(l);
+            const char *in = l ? "Chinese" : "English";
+            const auto row = [&](const char *name, int model, int col, const char *editor, const QStringList &entries) {
+                QTest::addRow("%s, %s", name, in) << l << model << col << editor << entries;
+            };
+            row("step, 136-174 MHz with 2.5 kHz", 0x05, ColStep, "CboChannel_1", QStringList{"2.5K"} + steps);
+            row("step, 400-490 MHz", 0x31, ColStep, "CboChannel_1", steps);
+            row("spacing", 0x31, ColSpacing, "CboChannel_1", {"25K", "20K", "12.5K"});
+            row("power", 0x31, ColPower, "CboChannel_1", {t("High", "高"), t("Mid", "中"), t("Low", "低")});
+            row("decode tone", 0x31, ColRxTone, "CboChannel_0", test::designedToneList(t("None", "无")));
+            row("encode tone", 0x31, ColTxTone, "CboChannel_0", test::designedToneList(t("None", "无")));
+            row("optional signalling", 0x31, ColSignal, "CboChannel_1", {t("Off", "无"), "DTMF", "2Tone", "5Tone"});
+        }
+    }
+    void everyListEditor()
+    {
+        QFETCH(int, language);
+        QFETCH(int, model);
+        QFETCH(int, col);
+        QFETCH(QString, editor);
+        QFETCH(QStringList, entries);
+        Language = quint8(language);
+        ModelCode = quint8(model);
+        ShownList s;
+        QVERIFY(s.active());
+        s.typeOn(Programmed, col, QStringLiteral("\r"));
+        QCOMPARE(s.editorName(), editor);
+        QCOMPARE(test::items(qobject_cast<QComboBox *>(s.editor())), entries);
     }
 
     void aListEditorWithoutAChoiceWritesTheEmptyText()

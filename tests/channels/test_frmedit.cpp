@@ -14,6 +14,8 @@
 #include "mainwindow/mdiform1.h"
 #include "forms/plugins.h"
 #include "support/appfont.h"
+#include "support/listitems.h"
+#include "support/tonelist.h"
 #include "support/scripted.h"
 #include "forms/modal.h"
 
@@ -226,16 +228,17 @@ private slots:
         QCOMPARE(d.Combo1[11]->size(), QSize(57, 20));
         QCOMPARE(d.Combo1[6]->size(), QSize(185, 20));
 
+        // Every list whose position is stored, by its words.
+        const auto t = test::wordsIn(language);
         QCOMPARE(e.items(1), (QStringList{"25K", "20K", "12.5K"}));
-        QCOMPARE(e.items(2), texts({text::High, text::Mid, text::Low}, language));
-        QCOMPARE(e.items(5), (texts({text::SignallingOff}, language) + QStringList{"DTMF", "2Tone", "5Tone"}));
+        QCOMPARE(e.items(2), (QStringList{t("High", "高"), t("Mid", "中"), t("Low", "低")}));
+        QCOMPARE(e.items(5), (QStringList{t("Off", "无"), "DTMF", "2Tone", "5Tone"}));
         for (int i : {7, 8})
-            QCOMPARE(e.items(i), texts({text::Off, text::Begin, text::End, text::BeginEnd}, language));
-        QCOMPARE(e.items(9), texts({text::Off, text::On}, language));
-        QCOMPARE(e.items(10), (texts({text::Off}, language) + QStringList{"Repeater", "Busy"}));
+            QCOMPARE(e.items(i), (QStringList{t("Off", "关"), t("Begin", "开始"), t("End", "结束"), t("Begin/End", "开始/结束")}));
+        QCOMPARE(e.items(9), (QStringList{t("Off", "关"), t("On", "开")}));
+        QCOMPARE(e.items(10), (QStringList{t("Off", "关"), "Repeater", "Busy"}));
         for (int i : {3, 4}) {
-            QCOMPARE(e.combo(i)->count(), ToneCount);
-            QCOMPARE(e.combo(i)->itemText(0), textIn(text::None, language));
+            QCOMPARE(e.items(i), test::designedToneList(t("None", "无")));
             QVERIFY(e.combo(i)->isEditable());
         }
     }
@@ -778,6 +781,38 @@ private slots:
         QCOMPARE(rec.toneType(Kind::Rx), ToneType::Ctcss);
         QCOMPARE(e.list.cell(Row, ColTxFreq), QStringLiteral("435.32500"));
         QCOMPARE(e.list.cell(Row, ColTxTone), QStringLiteral("None"));
+    }
+
+    // A transmit frequency typed again after it was emptied comes back without its old encode
+    // tone: the tone box, emptied with it, takes the word for no tone.
+    void encodeToneAfterTransmitTypedAgain_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("none");
+        QTest::newRow("English") << 0 << "None";
+        QTest::newRow("Chinese") << 1 << "无";
+    }
+    void encodeToneAfterTransmitTypedAgain()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, none);
+        Language = quint8(language);
+        ToneList = GetToneList();
+        Opened e(Row);
+        frmEdit &d = *e.d;
+        QVERIFY(!e.text(4).isEmpty() && e.text(4) != none);   // the channel has an encode tone
+        e.enter(d.txtTxFreq);
+        QTest::keyClick(d.txtTxFreq, Qt::Key_Backspace);
+        e.leave(d.txtTxFreq);
+        QVERIFY(d.txtTxFreq->text().isEmpty());
+        QVERIFY(e.text(4).isEmpty());
+        e.type(d.txtTxFreq, QStringLiteral("440"));
+        e.leave(d.txtTxFreq);
+        QCOMPARE(d.txtTxFreq->text(), QStringLiteral("440.00000"));
+        QCOMPARE(e.text(4), none);
+        e.ok();
+        QCOMPARE(ChannelRecord(RadioData, Row).toneType(Kind::Tx), ToneType::None);
+        QCOMPARE(e.list.cell(Row, ColTxTone), none);
     }
 
     // Leaving an untouched transmit box keeps its text; a changed one is checked again.

@@ -5,8 +5,11 @@
 
 #include "simradio.h"
 
+#include "core/bands.h"
 #include "core/globals.h"
 #include "core/registry.h"
+#include "link/frmclone.h"
+#include "link/install.h"
 #include "link/protocol.h"
 #include "link/transfer.h"
 #include "support/scripted.h"
@@ -32,6 +35,18 @@ inline link::LinkTiming fastTiming()
     t.endPauseMs = 0;
     t.reopenPauseMs = 5;
     return t;
+}
+
+// The program as an image transfer test starts it: fresh globals, English, model 0x31 with its
+// bands, the short timing above for image transfers, and the link's dialogs registered.
+inline void startForImageTransfers()
+{
+    resetGlobals();
+    Language = 0;
+    ModelCode = 0x31;
+    SetBandLimits();
+    link::setImageTransferTiming(fastTiming());
+    link::install();
 }
 
 // Holds the program, as a busy machine does, right after frame `index` (of the program's own count)

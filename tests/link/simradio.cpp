@@ -1,4 +1,5 @@
 #include "simradio.h"
+#include "linesettings.h"
 
 #include "core/registry.h"
 
@@ -171,6 +172,13 @@ bool SimulatedRadio::waitUntilCaughtUp(int ms) const
         pollfd line{m_master, POLLIN, 0};
         return m_held == 0 && poll(&line, 1, 0) >= 0 && !(line.revents & POLLIN);
     });
+}
+
+QString SimulatedRadio::lineSettings() const
+{
+    termios t{};
+    std::lock_guard lock(m_mutex);
+    return m_master >= 0 && tcgetattr(m_master, &t) == 0 ? lineSettingsText(t) : QString();
 }
 
 void SimulatedRadio::send(const QByteArray &bytes)

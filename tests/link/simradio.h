@@ -89,6 +89,11 @@ public:
     // Waits, up to `ms`, until every byte written to the line so far is in a logged frame: none
     // waits unread, none is held as the start of a frame (or the line is down).
     bool waitUntilCaughtUp(int ms) const;
+    // The line as the program's end has set it, read on the radio's end (the master of a
+    // pseudo-terminal reports its slave's settings) as lineSettingsText() writes it. The
+    // pseudo-terminal itself keeps every line at 8 data bits without parity, whatever is asked:
+    // lineAskedFor() (portrequests.h) tells those two.
+    QString lineSettings() const;
     // Unasked-for bytes, written to the line at once.
     void send(const QByteArray &bytes);
     // The line goes dead now, as a pulled cable: the pseudo-terminal is torn down.

@@ -7,7 +7,6 @@
 #include "core/globals.h"
 #include "core/strings.h"
 #include "link/frmclone.h"
-#include "link/install.h"
 #include "link/transfer.h"
 #include "forms/plugins.h"
 
@@ -155,15 +154,7 @@ const QString PartialText = QStringLiteral("partial configuration");
 class TestFrmclone : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        resetGlobals();
-        Language = 0;
-        ModelCode = 0x31;
-        SetBandLimits();
-        setImageTransferTiming(fastTiming());
-        link::install();
-    }
+    void init() { startForImageTransfers(); }
 
     void wholeReadHandsOverInOrder()
     {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,22 +44,30 @@ class TestFrmEmb : public QObject {
 private slots:
     void init() { resetGlobals(); }
 
+    // Every code of the radio's band table, and every other byte, which has no text.
     void bandText_data()
     {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("0x00 lowest band") << 0x00 << "RX(26-45.9950MHz) TX(26-45.9950MHz)";
-        QTest::newRow("0x02 transmits in part of its band") << 0x02 << "RX(136-173.99750MHz) TX(144-145.99750MHz)";
-        QTest::newRow("0x07 as 0x03") << 0x07 << "RX(136-173.99750MHz) TX(136-173.99750MHz)";
-        QTest::newRow("0x10 on the 12.5 kHz raster") << 0x10 << "RX(245-245.98750MHz) TX(245-245.98750MHz)";
-        QTest::newRow("0x16") << 0x16 << "RX(216-279.9950MHz) TX(222-224.9950MHz)";
-        QTest::newRow("0x22") << 0x22 << "RX(350-389.9950MHz) TX(350-389.9950MHz)";
-        QTest::newRow("0x25 as 0x20") << 0x25 << "RX(300-399.9950MHz) TX(300-399.9950MHz)";
-        QTest::newRow("0x31 ends in a blank") << 0x31 << "RX(400-489.9950MHz) TX(400-489.9950MHz) ";
-        QTest::newRow("0x34") << 0x34 << "RX(350-511.9950MHz) TX(400-489.9950MHz)";
-        QTest::newRow("0x37 highest with a text") << 0x37 << "RX(400-429.9950MHz) TX(400-429.9950MHz)";
-        for (int code : {0x08, 0x18, 0x28, 0x38, 0x39, 0xFF})
-            QTest::addRow("0x%02X has none", code) << code << QString();
+        const QString band300 = QStringLiteral("RX(300-399.9950MHz) TX(300-399.9950MHz)");
+        const QMap<int, QString> table{
+            {0x00, "RX(26-45.9950MHz) TX(26-45.9950MHz)"},        {0x01, "RX(33-42.9950MHz) TX(33-42.9950MHz)"},
+            {0x02, "RX(136-173.99750MHz) TX(144-145.99750MHz)"},  {0x03, "RX(136-173.99750MHz) TX(136-173.99750MHz)"},
+            {0x04, "RX(144-145.99750MHz) TX(144-145.99750MHz)"},  {0x05, "RX(136-173.99750MHz) TX(144-147.99750MHz)"},
+            {0x06, "RX(144-147.99750MHz) TX(144-147.99750MHz)"},  {0x07, "RX(136-173.99750MHz) TX(136-173.99750MHz)"},
+            {0x10, "RX(245-245.98750MHz) TX(245-245.98750MHz)"},  {0x11, "RX(220-259.9950MHz) TX(220-259.9950MHz)"},
+            {0x12, "RX(220-229.9950MHz) TX(220-229.9950MHz)"},    {0x13, "RX(230-249.9950MHz) TX(230-249.9950MHz)"},
+            {0x14, "RX(200-299.9950MHz) TX(200-299.9950MHz)"},    {0x15, "RX(220-279.9950MHz) TX(220-279.9950MHz)"},
+            {0x16, "RX(216-279.9950MHz) TX(222-224.9950MHz)"},    {0x17, "RX(216-279.9950MHz) TX(220-259.9950MHz)"},
+            {0x20, band300},
+            {0x21, "RX(350-369.9950MHz) TX(350-369.9950MHz)"},    {0x22, "RX(350-389.9950MHz) TX(350-389.9950MHz)"},
+            {0x23, band300}, {0x24, band300}, {0x25, band300}, {0x26, band300}, {0x27, band300},
+            {0x30, "RX(400-469.9950MHz) TX(400-469.9950MHz)"},    {0x31, "RX(400-489.9950MHz) TX(400-489.9950MHz) "},
+            {0x32, "RX(430-439.9950MHz) TX(430-439.9950MHz)"},    {0x33, "RX(420-449.9950MHz) TX(420-449.9950MHz)"},
+            {0x34, "RX(350-511.9950MHz) TX(400-489.9950MHz)"},    {0x35, "RX(440-511.9950MHz) TX(440-511.9950MHz)"},
+            {0x36, "RX(410-429.9950MHz) TX(410-429.9950MHz)"},    {0x37, "RX(400-429.9950MHz) TX(400-429.9950MHz)"}};
+        for (int code = 0; code <= 0xFF; ++code)
+            QTest::addRow("0x%02X", code) << code << table.value(code);
     }
     void bandText()
     {

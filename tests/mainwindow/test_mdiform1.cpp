@@ -23,6 +23,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -167,6 +169,33 @@ private slots:
         QCOMPARE(mainWindow(), static_cast<MainWindowHost *>(&w));
     }
 
+    // The status strip's date and time follow the clock as it moves, forward or back.
+    void statusClockFollows_data()
+    {
+        QTest::addColumn<QDateTime>("before");
+        QTest::addColumn<QDateTime>("after");
+        const auto at = [](int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); };
+        QTest::newRow("the minute turns") << at(2024, 2, 28, 10, 15, 30) << at(2024, 2, 28, 10, 16, 5);
+        QTest::newRow("midnight turns the date") << at(2024, 2, 29, 23, 59, 10) << at(2024, 3, 1, 0, 0, 2);
+        QTest::newRow("the clock is set back") << at(2025, 1, 1, 8, 0, 0) << at(2024, 12, 31, 22, 45, 0);
+    }
+    void statusClockFollows()
+    {
+        QFETCH(QDateTime, before);
+        QFETCH(QDateTime, after);
+        Fixture f;
+        QDateTime now = before;
+        setStatusClock([&now] { return now; });
+        const auto restore = qScopeGuard([] { setStatusClock({}); });
+        const QLocale locale;   // the status strip's
+        MDIForm1 w;
+        QCOMPARE(w.panelText(1), locale.toString(before.date(), QLocale::ShortFormat));
+        QCOMPARE(w.panelText(2), locale.toString(before.time(), QLocale::ShortFormat));
+        now = after;
+        QTRY_COMPARE_WITH_TIMEOUT(w.panelText(2), locale.toString(after.time(), QLocale::ShortFormat), 10000);
+        QCOMPARE(w.panelText(1), locale.toString(after.date(), QLocale::ShortFormat));
+    }
+
     void startWithStoredValues_data()
     {
         QTest::addColumn<QString>("model");
@@ -198,6 +227,78 @@ private slots:
                  lang ? QStringLiteral("文件(&F)") : QStringLiteral("&File"));
         QCOMPARE(checked(w, "miLanguage", "miChinese"), lang == 1);
         QCOMPARE(w.treeView()->tree()->topLevelItem(0)->child(0)->text(0), LoadText(text::ChInformation));
+    }
+
+    // Every menu as the user reads it, in either language: its title first, then its commands;
+    // an access key chooses one entry in its menu, or in the menu bar for a title.
+    void menusAsRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QList<QStringList>>("menus");
+        QTest::newRow("English") << "0"
+                                 << QList<QStringList>{
+                                        {"&File", "&New", "&Open...", "&Save", "Save &As...", "E&xit"},
+                                        {"&Program", "&Read from Radio...", "&Write to Radio...", "Read &Embedded Message",
+                                         "Communication &Port...", "&Model Information...", "&Factory Channels"},
+                                        {"&Edit", "&Channel Information", "Channel &Edit...", "&Function Setup...",
+                                         "&Scan...", "E&mergency...", "&Key Lock...", "Communication &Note...", "&DTMF...",
+                                         "&2Tone...", "&5Tone..."},
+                                        {"&View", "&Navigation Tree", "&Tool Bar", "&Status Bar"},
+                                        {"&Language", "&Chinese", "&English"},
+                                        {"&Window", "&Cascade", "Tile &Horizontally", "Tile &Vertically", "&Arrange Icons",
+                                         "C&lose All"},
+                                        {"&Help", "&Help Topics", "&About ZQ-731..."}};
+        QTest::newRow("Chinese") << "1"
+                                 << QList<QStringList>{
+                                        {"文件(&F)", "新建(&N)", "打开(&O)...", "保存(&S)", "另存为(&A)...", "退出(&X)"},
+                                        {"编程(&P)", "从对讲机读取(&R)...", "写入对讲机(&W)...", "读取嵌入信息(&E)",
+                                         "通信端口(&P)...", "机型信息(&M)...", "出厂信道(&F)"},
+                                        {"编辑(&E)", "信道信息(&C)", "信道编辑(&E)...", "整机功能设置(&F)...",
+                                         "信道扫描(&S)...", "紧急报警(&M)...", "按键锁定(&K)...", "通信簿(&N)...",
+                                         "&DTMF...", "&2Tone...", "&5Tone..."},
+                                        {"查看(&V)", "导航树(&N)", "工具栏(&T)", "状态栏(&S)"},
+                                        {"语言(&L)", "中文(&C)", "英文(&E)"},
+                                        {"窗口(&W)", "层叠(&C)", "水平平铺(&H)", "垂直平铺(&V)", "排列图标(&A)",
+                                         "全部关闭(&L)"},
+                                        {"帮助(&H)", "帮助主题(&H)", "关于 ZQ-731(&A)..."}};
+    }
+    void menusAsRead()
+    {
+        QFETCH(QString, language);
+        QFETCH(QList<QStringList>, menus);
+        Fixture f;
+        store("Language", language);
+        MDIForm1 w;
+        QList<QStringList> shown;
+        QStringList titles;
+        for (QAction *title : w.menuBar()->actions()) {
+            QStringList menu{title->text()};
+            for (QAction *entry : title->menu()->actions())
+                if (!entry->isSeparator())
+                    menu << entry->text();
+            shown << menu;
+            titles << title->text();
+        }
+        QCOMPARE(shown, menus);
+
+        // The key after a lone "&", upper case; "&&" shows an "&".
+        const auto accessKey = [](QString caption) {
+            caption.replace(QStringLiteral("&&"), QString());
+            const qsizetype at = caption.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toUpper() : QChar();
+        };
+        QList<QStringList> keyed{titles};
+        for (const QStringList &menu : shown)
+            keyed << menu.mid(1);
+        for (const QStringList &entries : keyed) {
+            QMap<QChar, QString> taken;
+            for (const QString &caption : entries) {
+                const QChar key = accessKey(caption);
+                QVERIFY2(!key.isNull(), qPrintable(caption + QStringLiteral(" has no access key")));
+                QVERIFY2(!taken.contains(key), qPrintable(QStringLiteral("%1 and %2 share %3").arg(taken.value(key), caption, key)));
+                taken.insert(key, caption);
+            }
+        }
     }
 
     void shutDownWritesModelAndLanguage()
@@ -354,28 +455,36 @@ private slots:
         QCOMPARE(CurRow, 5);
     }
 
+    // The question before a read or a write, as the user reads it in either language.
     void radioTransfers_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<text::Id>("question");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("question");
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("started");
         QTest::addColumn<int>("mode");
-        QTest::newRow("read, port fails") << "miRead" << text::AboutToRead << true << false << 0;
-        QTest::newRow("read, runs") << "miRead" << text::AboutToRead << true << true << 0;
-        QTest::newRow("read, cancelled") << "miRead" << text::AboutToRead << false << true << 7;
-        QTest::newRow("write, port fails") << "miWrite" << text::AboutToWrite << true << false << 1;
-        QTest::newRow("write, runs") << "miWrite" << text::AboutToWrite << true << true << 1;
-        QTest::newRow("write, cancelled") << "miWrite" << text::AboutToWrite << false << true << 7;
+        const QString read = QStringLiteral("Read data from radio.\nDo you wish to continue?");
+        const QString write = QStringLiteral("Write data to radio.\nDo you wish to continue?");
+        QTest::newRow("read, port fails") << "miRead" << "0" << read << true << false << 0;
+        QTest::newRow("read, runs") << "miRead" << "0" << read << true << true << 0;
+        QTest::newRow("read, cancelled") << "miRead" << "0" << read << false << true << 7;
+        QTest::newRow("read, Chinese") << "miRead" << "1" << "从对讲机读取数据。\n是否继续？" << true << true << 0;
+        QTest::newRow("write, port fails") << "miWrite" << "0" << write << true << false << 1;
+        QTest::newRow("write, runs") << "miWrite" << "0" << write << true << true << 1;
+        QTest::newRow("write, cancelled") << "miWrite" << "0" << write << false << true << 7;
+        QTest::newRow("write, Chinese") << "miWrite" << "1" << "向对讲机写入数据。\n是否继续？" << true << true << 1;
     }
     void radioTransfers()
     {
         QFETCH(QString, key);
-        QFETCH(text::Id, question);
+        QFETCH(QString, language);
+        QFETCH(QString, question);
         QFETCH(bool, confirm);
         QFETCH(bool, started);
         QFETCH(int, mode);
         Fixture f;
+        store("Language", language);
         MDIForm1 w;
         CloneMode = 7;
         QList<QWidget *> owners;
@@ -390,7 +499,7 @@ private slots:
 
         QVERIFY(!f.boxes.shown.isEmpty());
         const MessageRequest &ask = f.boxes.shown[0];
-        QCOMPARE(ask.text, LoadText(question) + QLatin1Char('\n') + LoadText(text::WishToContinue));
+        QCOMPARE(ask.text, question);
         QCOMPARE(ask.title, QStringLiteral("ZQ-731"));
         QCOMPARE(ask.icon, MsgIcon::Question);
         QCOMPARE(ask.buttons, MsgButtons::OkCancel);

@@ -79,17 +79,19 @@ private slots:
         QTest::addColumn<int>("combo");
         QTest::addColumn<QStringList>("expected");
         for (int l : {0, 1}) {
-            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto t = test::wordsIn(l);
             const auto list = [l](const char *name, int combo, const QStringList &expected) {
                 QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
             };
-            list("alarm mode", 0, {t(text::Alarm), t(text::TranspondBackground), t(text::TranspondAlarm), t(text::Both)});
-            list("ENI type", 1, {t(text::Off), "DTMF", "5Tone"});
+            list("alarm mode", 0,
+                 {t("Alarm", "本机报警"), t("Transpond＋Backgound", "发送ENI和背景音(本机无报警)"),
+                  t("Transpond＋Alarm", "发送ENI和报警音(本机无报警)"), t("Both", "发送ENI和报警音(本机有报警)")});
+            list("ENI type", 1, {t("Off", "关"), "DTMF", "5Tone"});
             list("alarm time", 3, test::numbers(1, 255));
             list("duration of TX", 4, test::numbers(1, 255));
             list("duration of RX", 5, test::numbers(1, 255));
-            list("ENI send select", 6, {t(text::AssignedChannel), t(text::SelectedChannel)});
-            list("emergency cycle", 8, QStringList{t(text::Keep)} + test::numbers(1, 255));
+            list("ENI send select", 6, {t("Assigned Channel", "分配信道"), t("Selected Channel", "选择信道")});
+            list("emergency cycle", 8, QStringList{t("Keep", "持续")} + test::numbers(1, 255));
         }
     }
     void everyFixedList()

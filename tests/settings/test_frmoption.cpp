@@ -155,24 +155,26 @@ private slots:
         QTest::addColumn<int>("combo");
         QTest::addColumn<QStringList>("expected");
         for (int l : {0, 1}) {
-            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto t = test::wordsIn(l);
             const auto list = [l](const char *name, int combo, const QStringList &expected) {
                 QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
             };
-            list("display mode", 0, {t(text::Frequency), t(text::Channel), t(text::Name)});
-            list("channel lock", 13, {t(text::NoLock), t(text::Lock)});
-            list("VFO/MR", 1, {t(text::Vfo), t(text::MrShort)});
+            list("display mode", 0, {t("Frequency", "频率"), t("Channel", "信道"), t("Name", "名称")});
+            list("channel lock", 13, {t("No Lock", "不锁定"), t("Lock", "锁定")});
+            list("VFO/MR", 1, {t("VFO", "全频"), t("MR.", "存储")});
             list("squelch level", 3, test::numbers(0, 20));
             list("frequency scan", 4, {"TO", "CO", "SE"});
             list("backlight brightness", 5, test::numbers(1, 32));
             list("TBST frequency", 6, {"1750Hz", "2100Hz", "1000Hz", "1450Hz"});
-            list("time-out timer", 7, QStringList{t(text::Off)} + test::numbers(1, 30, 1, t(text::Minutes)));
-            list("auto power off", 8, {t(text::Off), "30" + t(text::Minutes), "1" + t(text::Hours), "2" + t(text::Hours)});
-            list("voice prompt", 9, {t(text::BeepOff), t(text::BeepOn)});
-            list("SQL key function", 10, {t(text::SquelchOffMomentary), t(text::SqOff)});
-            list("tail eliminator", 11, {t(text::Off), "120" + t(text::Degree), "180" + t(text::Degree)});
+            list("time-out timer", 7, QStringList{t("Off", "关")} + test::numbers(1, 30, 1, t("MIN", "分钟")));
+            list("auto power off", 8,
+                 {t("Off", "关"), "30" + t("MIN", "分钟"), "1" + t("H", "小时"), "2" + t("H", "小时")});
+            list("voice prompt", 9, {t("Beep Off", "Beep音关"), t("Beep On", "Beep音开")});
+            list("SQL key function", 10, {t("Squelch Off Momentary", "瞬时静噪"), t("SQ Off", "取消静噪")});
+            list("tail eliminator", 11, {t("Off", "关"), "120" + t("Degree", "度"), "180" + t("Degree", "度")});
             list("TX power", 12, {"60W(VHF)   45W(UHF)", "25W(VHF)   25W(UHF)"});
-            list("backlight lamp and keys", 14, QStringList{t(text::LongBright)} + test::numbers(1, 25, 1, " " + t(text::Seconds)));
+            list("backlight lamp and keys", 14,
+                 QStringList{t("Long Bright", "常亮")} + test::numbers(1, 25, 1, " " + t("s", "秒")));
         }
     }
     void everyFixedList()
@@ -315,6 +317,44 @@ private slots:
         QCOMPARE(e.focus(), e.combo(0));
         e.ok();
         QCOMPARE(RadioData.toByteArray().mid(addr::StartingDisplay, 7), QByteArray("# c~xQ "));
+    }
+
+    // The password box, as the power-on text box, selects its whole text whenever it gets the
+    // focus, so what is typed replaces it.
+    void wholeTextSelectedOnEntry_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("from");   // the control the focus comes from; empty for a click
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("power-on text, Tab") << "Text1" << "CmdCannel" << int(Qt::Key_Tab) << "HELLO  ";
+        QTest::newRow("power-on text, Shift+Tab") << "Text1" << "Combo1_0" << int(Qt::Key_Backtab) << "HELLO  ";
+        QTest::newRow("password, Tab") << "Text2" << "Check1_3" << int(Qt::Key_Tab) << "123456";
+        QTest::newRow("password, Shift+Tab") << "Text2" << "Check1_0" << int(Qt::Key_Backtab) << "123456";
+        QTest::newRow("password, a click") << "Text2" << "" << 0 << "123456";
+    }
+    void wholeTextSelectedOnEntry()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        RadioData.setBytes(addr::StartingDisplay, QByteArray("HELLO  "));
+        RadioData.setBytes(addr::StartingPassword, QByteArray("123456"));
+        RadioData.at(addr::PasswordEnable) = 1;
+        Opened e;
+        auto *entered = e.d->findChild<QLineEdit *>(box);
+        QVERIFY(entered && entered->isVisible());
+        if (from.isEmpty()) {
+            e.enter(e.d->Text1);
+            QTest::mouseClick(entered, Qt::LeftButton, {}, QPoint(2, entered->height() / 2));
+        } else {
+            QWidget *start = e.d->findChild<QWidget *>(from);
+            e.enter(start);
+            QTest::keyClick(start, Qt::Key(key));
+        }
+        QCOMPARE(e.focus(), entered);
+        QTRY_COMPARE(entered->selectedText(), text);
     }
 
     void passwordKeysAndSwitch()

@@ -76,24 +76,22 @@ private slots:
         QTest::addColumn<int>("combo");
         QTest::addColumn<QStringList>("expected");
         for (int l : {0, 1}) {
-            const auto t = [l](text::Id id) { return textIn(id, l); };
-            const QString channel1 = t(text::PriorityChannel) + QLatin1Char('1');
-            const QString channel2 = t(text::PriorityChannel) + QLatin1Char('2');
+            const auto t = test::wordsIn(l);
+            const QString channel1 = t("priority channel", "优先信道") + QLatin1Char('1');
+            const QString channel2 = t("priority channel", "优先信道") + QLatin1Char('2');
+            const QString selected = t("Selected", "选定"), talkBack = t("Selected + Talk Back", "选定＋当前通话");
+            const QString lastCalled = t("Last Called", "最后接收呼叫信道"), lastUsed = t("Last Used", "最后使用信道");
+            const QString talkBack1 = t("Priority Channel1+ Talk Back", "优先信道1+当前通话");
+            const QString talkBack2 = t("Priority Channel2+ Talk Back", "优先信道2+当前通话");
             const auto list = [l](const char *name, int mode, int combo, const QStringList &expected) {
                 QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << mode << combo << expected;
             };
-            list("scan key", 0, 0, {t(text::Off), t(text::On)});
-            list("priority mode", 0, 1, {t(text::Off), channel1, channel2, channel1 + QLatin1Char('+') + channel2});
-            list("revert, mode 0", 0, 4, {t(text::Selected), t(text::SelectedTalkBack), t(text::LastCalled), t(text::LastUsed)});
-            list("revert, mode 1", 1, 4,
-                 {t(text::Selected), t(text::SelectedTalkBack), channel1, t(text::LastCalled), t(text::LastUsed),
-                  t(text::PriorityChannel1TalkBack)});
-            list("revert, mode 2", 2, 4,
-                 {t(text::Selected), t(text::SelectedTalkBack), channel2, t(text::LastCalled), t(text::LastUsed),
-                  t(text::PriorityChannel2TalkBack)});
-            list("revert, mode 3", 3, 4,
-                 {t(text::Selected), t(text::SelectedTalkBack), channel1, channel2, t(text::LastCalled), t(text::LastUsed),
-                  t(text::PriorityChannel1TalkBack), t(text::PriorityChannel2TalkBack)});
+            list("scan key", 0, 0, {t("Off", "关"), t("On", "开")});
+            list("priority mode", 0, 1, {t("Off", "关"), channel1, channel2, channel1 + QLatin1Char('+') + channel2});
+            list("revert, mode 0", 0, 4, {selected, talkBack, lastCalled, lastUsed});
+            list("revert, mode 1", 1, 4, {selected, talkBack, channel1, lastCalled, lastUsed, talkBack1});
+            list("revert, mode 2", 2, 4, {selected, talkBack, channel2, lastCalled, lastUsed, talkBack2});
+            list("revert, mode 3", 3, 4, {selected, talkBack, channel1, channel2, lastCalled, lastUsed, talkBack1, talkBack2});
             list("look back time A", 0, 5, test::tenths(5, 50));
             list("look back time B", 0, 6, test::tenths(5, 50));
             list("dropout delay time", 0, 7, test::tenths(1, 50));

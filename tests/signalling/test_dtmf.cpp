@@ -108,22 +108,24 @@ private slots:
         QTest::addColumn<QList<int>>("stored");   // by item
         const QStringList letters{"A", "B", "C", "D", "*", "#"};
         for (int l : {0, 1}) {
-            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto t = test::wordsIn(l);
             const auto list = [l](const char *name, int combo, const QStringList &expected, int address, const QList<int> &stored) {
                 QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected << address << stored;
             };
-            const QString ms = t(text::Milliseconds);
-            list("ANI", 0, {t(text::Off), t(text::On)}, 0x0230, {0x00, 0x04});
+            const QString ms = t("(ms)", "(毫秒)");
+            list("ANI", 0, {t("Off", "关"), t("On", "开")}, 0x0230, {0x00, 0x04});
             list("transmitting time", 1, {"30" + ms, "50" + ms, "100" + ms, "200" + ms, "300" + ms, "500" + ms}, 0x0232,
                  test::values(0, 5));
             list("interval character", 3, letters, 0x02E0, test::values(10, 15));
-            list("group code", 4, QStringList{t(text::Off)} + letters, 0x02E1, QList<int>{255} + test::values(10, 15));
-            list("decoding response", 5, {t(text::None), t(text::BeepTone), t(text::BeepToneAndRespond)}, 0x02E2, test::values(0, 2));
+            list("group code", 4, QStringList{t("Off", "关")} + letters, 0x02E1, QList<int>{255} + test::values(10, 15));
+            list("decoding response", 5, {t("None", "无"), t("Beep Tone", "提示音"), t("Beep Tone & Respond", "提示音并回复")},
+                 0x02E2, test::values(0, 2));
             list("first digit time", 6, test::numbers(0, 2500, 10), 0x02E4, test::values(0, 250));
             list("pretime", 7, test::numbers(10, 2500, 10), 0x02E3, test::values(1, 250));
             list("auto reset time", 8, test::tenths(0, 250), 0x02E5, test::values(0, 250));
             list("time-lapse after encoding", 9, test::numbers(10, 2500, 10), 0x02EE, test::values(1, 250));
-            list("PTT ID pause time", 10, QStringList{t(text::Off)} + test::numbers(5, 75), 0x02EF, QList<int>{0} + test::values(5, 75));
+            list("PTT ID pause time", 10, QStringList{t("Off", "关")} + test::numbers(5, 75), 0x02EF,
+                 QList<int>{0} + test::values(5, 75));
         }
     }
     void everyList()

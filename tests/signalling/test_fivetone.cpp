@@ -129,27 +129,28 @@ private slots:
                                     "CCIR2", "PCCIR", "EEA", "EURO SIGNAL", "NATEL", "MODAL", "CCITT"};
         const QStringList toneLengths = test::numbers(30, 100, 10);
         for (int l : {0, 1}) {
-            const auto t = [l](text::Id id) { return textIn(id, l); };
+            const auto t = test::wordsIn(l);
             const auto list = [l](const char *name, int combo, const QStringList &expected, int address = -1,
                                   const QList<int> &stored = {}) {
                 QTest::addRow("Combo1(%d) %s, %s", combo, name, l ? "Chinese" : "English")
                     << l << combo << expected << address << stored;
             };
-            const QStringList responses{t(text::None), t(text::BeepTone), t(text::BeepToneAndRespond)};
+            const QStringList responses{t("None", "无"), t("Beep Tone", "提示音"), t("Beep Tone & Respond", "提示音并回复")};
             list("decode standard", 0, standards, 0x0322, test::values(0, 13));
             list("decoding response", 1, responses, 0x0321, test::values(0, 2));
             list("time of decode tone", 2, toneLengths, 0x0324, test::values(3, 10));
             list("pretime", 3, test::numbers(10, 2550, 10), 0x032B, test::values(1, 255));
             list("auto reset time", 4, test::tenths(0, 250), 0x032E, test::values(0, 250));
             list("time-lapse after encoding", 5, test::numbers(10, 2550, 10), 0x032C, test::values(1, 255));
-            list("PTT ID pause time", 6, QStringList{t(text::Off)} + test::numbers(5, 75), 0x032D, QList<int>{0} + test::values(5, 75));
+            list("PTT ID pause time", 6, QStringList{t("Off", "关")} + test::numbers(5, 75), 0x032D,
+                 QList<int>{0} + test::values(5, 75));
             list("first delay", 7, test::numbers(10, 2550, 10), 0x032F, test::values(1, 255));
-            list("stop code", 8, {t(text::Off), "B", "C", "D", "F"}, 0x0332, {0, 11, 12, 13, 15});
+            list("stop code", 8, {t("Off", "关"), "B", "C", "D", "F"}, 0x0332, {0, 11, 12, 13, 15});
             list("stop time", 9, test::numbers(0, 2550, 10), 0x0333, test::values(0, 255));
             list("information ID NO.", 10, test::numbers(1, 8));
             list("function option", 11,
-                 {t(text::SquelchOff), t(text::CallAll), t(text::EmergencyAlarm), t(text::RemotelyKill), t(text::RemotelyStun),
-                  t(text::RemotelyWakeUp), t(text::GroupCall)});
+                 {t("Squelch Off", "静噪"), t("Call ALL", "全呼"), t("Emergency Alarm", "紧急报警"), t("Remotely Kill", "遥毙"),
+                  t("Remotely Stun", "遥晕"), t("Remotely Wake Up", "唤醒"), t("Group Call", "群呼")});
             list("information decoding response", 12, responses);
             list("decode time", 13, test::numbers(0, 2000, 10), 0x0334, test::values(0, 200));
             list("BOT standard", 14, standards);

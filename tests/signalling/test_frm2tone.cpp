@@ -133,6 +133,7 @@ private slots:
         QTest::addColumn<int>("combo");
         QTest::addColumn<QStringList>("expected");
         for (int l : {0, 1}) {
+            const auto t = test::wordsIn(l);
             const auto list = [l](const char *name, int combo, const QStringList &expected) {
                 QTest::addRow("%s, %s", name, l ? "Chinese" : "English") << l << combo << expected;
             };
@@ -141,7 +142,7 @@ private slots:
             list("long tone duration", 2, test::tenths(5, 100));
             list("gap time", 3, test::numbers(0, 2000, 100));   // the extent every item reloads as itself
             list("auto reset time", 4, test::tenths(0, 250));
-            list("decoding response", 6, {textIn(text::None, l), textIn(text::BeepTone, l), textIn(text::BeepToneAndRespond, l)});
+            list("decoding response", 6, {t("None", "无"), t("Beep Tone", "提示音"), t("Beep Tone & Respond", "提示音并回复")});
         }
     }
     void everyFixedList()

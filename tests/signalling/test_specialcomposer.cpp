@@ -282,31 +282,64 @@ private slots:
         QCOMPARE(five.codes.value(0).second, QStringLiteral("E699887"));
     }
 
+    // Either composer refuses an ID that is not five characters long, in the box of the chosen
+    // call type, when the box is left and again at OK, in the user's language; the ID box of
+    // another call type is not checked.
+    void aShortIdIsRefused_data()
+    {
+        QTest::addColumn<bool>("listEntry");   // frmSpecial1
+        QTest::addColumn<int>("callType");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString english = QStringLiteral("ID Length shonld be 5"), chinese = QStringLiteral("ID码的长度应该是5位");
+        QTest::newRow("frmSpecial, message ID") << false << 0 << 0 << "1234" << english << "Caution";
+        QTest::newRow("frmSpecial, ANI ID, Chinese") << false << 1 << 1 << "123" << chinese << "注意";
+        QTest::newRow("frmSpecial1, message ID, Chinese") << true << 0 << 1 << "1234" << chinese << "注意";
+        QTest::newRow("frmSpecial1, ANI ID emptied") << true << 1 << 0 << "" << english << "Caution";
+    }
     void aShortIdIsRefused()
     {
+        QFETCH(bool, listEntry);
+        QFETCH(int, callType);
+        QFETCH(int, language);
+        QFETCH(QString, id);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Language = quint8(language);
         test::ScriptedMessageBoxes boxes;
         FakeTarget five;
-        frmSpecial d(five);
+        std::unique_ptr<SpecialComposer> composer;
+        if (listEntry)
+            composer = std::make_unique<frmSpecial1>(five);
+        else
+            composer = std::make_unique<frmSpecial>(five);
+        SpecialComposer &d = *composer;
         QVERIFY(shown(d));
-        d.Text1->setFocus();
-        d.Text1->setText(QStringLiteral("1234"));
-        d.Text2->setFocus();   // leaving the box
+        d.choose(d.Combo1, callType);
+        QLineEdit *box = callType == 0 ? d.Text1 : d.Text3;
+        box->setFocus();
+        box->setText(id);
+        (callType == 0 ? static_cast<QWidget *>(d.Text2) : d.Combo2)->setFocus();   // leaving the box
         QCOMPARE(boxes.shown.size(), 1);
-        QCOMPARE(boxes.shown[0].text, QStringLiteral("ID Length shonld be 5"));
-        QCOMPARE(boxes.shown[0].title, QStringLiteral("Caution"));
+        QCOMPARE(boxes.shown[0].text, text);
+        QCOMPARE(boxes.shown[0].title, title);
         QCOMPARE(boxes.shown[0].icon, MsgIcon::Exclamation);
-        QTRY_COMPARE(QApplication::focusWidget(), d.Text1);
+        QCOMPARE(boxes.shown[0].buttons, MsgButtons::Ok);
+        QTRY_COMPARE(QApplication::focusWidget(), box);
 
         QTest::mouseClick(d.CmdOK, Qt::LeftButton);
         QCOMPARE(boxes.shown.size(), 2);
-        QVERIFY(five.codes.isEmpty());
+        QCOMPARE(boxes.shown[1].text, text);
+        QVERIFY(five.codes.isEmpty() && five.entries.isEmpty());
         QVERIFY(d.isVisible());
 
         // The ID of the other type is not checked.
         d.choose(d.Combo1, 2);
         QTest::mouseClick(d.CmdOK, Qt::LeftButton);
         QCOMPARE(boxes.shown.size(), 2);
-        QCOMPARE(five.codes.size(), 1);
+        QCOMPARE(five.codes.size() + five.entries.size(), 1);
     }
 
     void cancelWritesNothing()

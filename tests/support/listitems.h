@@ -1,6 +1,6 @@
 #pragma once
-// What a list shows, item by item, and the runs of numbers a list's items are written as, so a
-// test holds a whole list against the items it must offer.
+// What a list shows, item by item, and the words and runs of numbers a list's items are written
+// as, so a test holds a whole list against the items it must offer.
 
 #include <QComboBox>
 #include <QList>
@@ -15,6 +15,15 @@ inline QStringList items(const QComboBox *box)
     for (int k = 0; k < box->count(); ++k)
         out.append(box->itemText(k));
     return out;
+}
+
+// A list's word as the user reads it in `language` (1 Chinese, otherwise English), each written
+// out in both: const auto t = wordsIn(language); t("Off", "关").
+inline auto wordsIn(int language)
+{
+    return [language](const char *english, const char *chinese) {
+        return QString::fromUtf8(language == 1 ? chinese : english);
+    };
 }
 
 // "first", "first + step", ... up to "last", each followed by `unit`.
