@@ -2,6 +2,7 @@
 // both languages: read through Qt's accessibility interface as the Linux bridge reads it (a combo
 // box by its first labelled-by relation, every other control by its name).
 #include "everyform.h"
+#include "spoken.h"
 
 #include "core/strings.h"
 #include "core/textids.h"
@@ -23,17 +24,9 @@
 #include <QTextEdit>
 
 using namespace zq;
+using namespace zq::test;
 
 namespace {
-
-// A button's or a tab's text as a sighted user sees it: "&" marks an access key, "&&" shows one.
-QString shownText(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.simplified();
-}
 
 // A label's text as a sighted user sees it: a label naming no control shows an "&" as it is.
 QString shownOn(const QLabel *label)
@@ -47,40 +40,6 @@ bool hasLabel(const QWidget *w)
         if (label->buddy() == w)
             return true;
     return false;
-}
-
-// What a screen reader says a control is: a combo box's first labelled-by label, any other
-// control's name. `by` is the object the name comes from.
-QString spokenName(QWidget *w, QObject **by = nullptr)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    if (!a)
-        return {};
-    if (qobject_cast<QComboBox *>(w)) {
-        const auto labels = a->relations(QAccessible::Label);
-        if (labels.isEmpty())
-            return {};
-        if (by)
-            *by = labels.first().first->object();
-        return labels.first().first->text(QAccessible::Name).simplified();
-    }
-    if (by)
-        *by = w;
-    return a->text(QAccessible::Name).simplified();
-}
-
-// The controls of `form` the focus reaches by Tab and shows (a tab widget's tab bar for the tab
-// widget), their own parts left out (a combo box's line edit, a scroll area's viewport).
-QList<QWidget *> focusable(QWidget *form)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form) || w->window() != form->window()
-            || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QComboBox *>(w->parentWidget()))
-            continue;
-        controls << (w->focusProxy() ? w->focusProxy() : w);
-    }
-    return controls;
 }
 
 // Every text `form` shows a sighted user: its labels, titles, buttons, tabs, grid headers, lists'
@@ -112,11 +71,6 @@ QSet<QString> textsShown(QWidget *form)
     return texts;
 }
 
-QString where(const QString &form, const QWidget *w)
-{
-    return form + QLatin1Char(' ') + w->objectName();
-}
-
 // What is wrong with how a screen reader reads the shown controls of `form`, one line each: a
 // control without a name, one read by its group's title rather than by a label of its own, one
 // whose name no sighted user sees, two beside each other of the same name.
@@ -141,13 +95,6 @@ QStringList misnamed(const QString &name, QWidget *form)
         named.insert({w->parentWidget(), spoken}, w);
     }
     return wrong;
-}
-
-// The control a form shows by its object name.
-QWidget *controlOf(QWidget *form, const QString &name)
-{
-    const QList<QWidget *> found = form->findChildren<QWidget *>(name);
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 } // namespace
@@ -178,10 +125,7 @@ private slots:
             wrong << misnamed(name, form);
             controls += int(focusable(form).size());
         });
-        for (const QString &w : wrong)
-            qInfo("%s", qPrintable(w));
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 controls misnamed, the first: %3")
-                                                 .arg(wrong.size()).arg(controls).arg(wrong.value(0))));
+        QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, controls, QStringLiteral("controls misnamed"))));
     }
 
     // A grid and the tree follow their titles when the language is switched while they are shown.
@@ -252,11 +196,7 @@ private slots:
         test::WholeApp app{quint8(language)};
         QString seen;
         QString expected;
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != form)
-                return;
-            looked = true;
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
             if (!shownBy.isEmpty()) {
                 const QString by = shownBy.section(QLatin1Char('='), 0, 0);
                 const int choice = shownBy.section(QLatin1Char('='), 1).toInt();
@@ -284,8 +224,7 @@ private slots:
             } else {
                 expected = textIn(text::Id(text), quint8(language));
             }
-        });
-        QVERIFY(looked);
+        }));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(seen, expected);
     }
@@ -319,14 +258,9 @@ private slots:
         QString seen;
         QString expected;
         QString kind;
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != form)
-                return;
-            looked = true;
-            const QList<GridEdit *> edits = f->findChildren<GridEdit *>();
-            QVERIFY(!edits.isEmpty());
-            GridEdit *edit = edits.first();
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
+            GridEdit *edit = test::gridEditOf(f);
+            QVERIFY(edit);
             edit->setCurrentCell({1, col});
             QVERIFY(edit->open());
             QWidget *open = edit->openEditor();
@@ -336,8 +270,7 @@ private slots:
             expected = (model->headerData(qtColumn(col), Qt::Horizontal).toString() + QLatin1Char(' ')
                         + model->headerData(qtRow(1), Qt::Vertical).toString()).simplified();
             edit->cancel();
-        });
-        QVERIFY(looked);
+        }));
         QCOMPARE(kind, editor);
         QVERIFY(expected.size() > 2);
         QCOMPARE(seen, expected);
@@ -348,11 +281,7 @@ private slots:
     void anAmpersandStaysShown()
     {
         test::WholeApp app{0};
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != QLatin1String("frmDTMF"))
-                return;
-            looked = true;
+        QVERIFY(test::lookAt(app, QStringLiteral("frmDTMF"), [&](QWidget *f) {
             auto *label = qobject_cast<QLabel *>(controlOf(f, QStringLiteral("Label1_14")));
             QVERIFY(label && label->buddy());
             QCOMPARE(QKeySequence::mnemonic(label->text()), QKeySequence());
@@ -370,8 +299,7 @@ private slots:
                 return image;
             };
             QCOMPARE(drawn(label), drawn(&plain));
-        });
-        QVERIFY(looked);
+        }));
     }
 
     void helpPageIsNamed_data()
