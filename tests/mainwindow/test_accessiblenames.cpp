@@ -17,6 +17,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTableWidget>
@@ -139,12 +140,18 @@ private slots:
         QDockWidget *dock = w->findChildren<QDockWidget *>().value(0);
         QMdiSubWindow *child = w->findChildren<QMdiSubWindow *>().value(0);
         QVERIFY(dock && dock->isAncestorOf(tree) && child && child->isAncestorOf(grid));
+        // The child-window area, which the focus passes on its way to the channel list, is read as
+        // the menu that arranges its windows.
+        auto *area = w->findChild<QMdiArea *>();
+        QVERIFY(area && area->isAncestorOf(child));
+        QCOMPARE(spokenName(area), QStringLiteral("Window"));
         const QString english = spokenName(tree);
         w->MainBar_ToolClick(QStringLiteral("miChinese"));
         QCoreApplication::processEvents();
         QVERIFY(spokenName(tree) != english);
         QCOMPARE(spokenName(tree), dock->windowTitle());
         QCOMPARE(spokenName(grid), child->windowTitle());
+        QCOMPARE(spokenName(area), QStringLiteral("窗口"));
     }
 
     // Which text names a control: the label standing by it, or for a control no label names where
