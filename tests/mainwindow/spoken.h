@@ -1,10 +1,11 @@
 #pragma once
 // What a screen reader reads for the controls of a form, through Qt's accessibility interface as
-// the Linux bridge reads it: a combo box by its first labelled-by relation, every other control by
-// its name.
+// the Linux bridge reads it: a combo box by its first labelled-by relation and its value, every
+// other control by its name.
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,20 +22,51 @@ inline QString shownText(QString text)
     return text.simplified();
 }
 
-// What a screen reader says a control is: a combo box's first labelled-by label, any other
-// control's name. `by` is the object the name comes from.
+struct ListSpeech {
+    QString name;
+    QString value;
+    QObject *by = nullptr;   // the label the name comes from
+};
+
+// What a screen reader reads for a combo box: the name of its first labelled-by label, and its
+// value. From Qt 6.5 on, Qt serves the current item as the list's value; before, Orca finds the
+// value only in an editable list's text, or after the label's own words in the label's name.
+inline ListSpeech heardList(QComboBox *box)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(box);
+    if (!a)
+        return {};
+    const auto labels = a->relations(QAccessible::Label);
+    if (labels.isEmpty())
+        return {};
+    ListSpeech heard{labels.first().first->text(QAccessible::Name).simplified(), {}, labels.first().first->object()};
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (box->isEditable()) {
+        heard.value = box->lineEdit()->text();
+    } else if (const QString value = QLatin1Char(' ') + box->currentText().simplified(); heard.name.endsWith(value)) {
+        heard.name.chop(value.size());
+        heard.value = value.mid(1);
+    }
+#else
+    heard.value = a->text(QAccessible::Value);
+    if (!box->isEditable())
+        heard.value = heard.value.simplified();
+#endif
+    return heard;
+}
+
+// What a screen reader says a control is: a combo box's first labelled-by label (without the
+// value it carries), any other control's name. `by` is the object the name comes from.
 inline QString spokenName(QWidget *w, QObject **by = nullptr)
 {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
     if (!a)
         return {};
-    if (qobject_cast<QComboBox *>(w)) {
-        const auto labels = a->relations(QAccessible::Label);
-        if (labels.isEmpty())
-            return {};
+    if (auto *box = qobject_cast<QComboBox *>(w)) {
+        const ListSpeech heard = heardList(box);
         if (by)
-            *by = labels.first().first->object();
-        return labels.first().first->text(QAccessible::Name).simplified();
+            *by = heard.by;
+        return heard.name;
     }
     if (by)
         *by = w;

@@ -17,6 +17,7 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -127,6 +128,29 @@ private slots:
             controls += int(focusable(form).size());
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, controls, QStringLiteral("controls misnamed"))));
+    }
+
+    // Every drop-down list the focus reaches is read with the item it shows (the list's value, or
+    // before Qt 6.5, which serves Orca no current item, the label's name after the label's words).
+    void listsAreReadWithTheirItem_data() { everyControlIsNamedAsShown_data(); }
+    void listsAreReadWithTheirItem()
+    {
+        QFETCH(int, language);
+        test::WholeApp app{quint8(language)};
+        QStringList wrong;
+        int lists = 0;
+        test::forEveryForm(app, [&](const QString &name, QWidget *form) {
+            for (QWidget *w : focusable(form))
+                if (auto *box = qobject_cast<QComboBox *>(w)) {
+                    const QString shown = box->isEditable() ? box->lineEdit()->text() : box->currentText().simplified();
+                    if (shown.isEmpty())   // nothing to read
+                        continue;
+                    ++lists;
+                    if (const ListSpeech heard = heardList(box); heard.value != shown)
+                        wrong << where(name, box) + QStringLiteral(": read as \"%1\", showing \"%2\"").arg(heard.value, shown);
+                }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, lists, QStringLiteral("lists misread"))));
     }
 
     // A grid and the tree follow their titles when the language is switched while they are shown.

@@ -1,0 +1,100 @@
+// What a screen reader is told as the user moves through the forms, in both languages: the
+// accessibility events Qt sends, in order, as its Linux bridge hands them on to Orca. Run in a
+// screen reader's session (support/screenreader-session.sh): offscreen, Qt tells no events.
+#include "everyform.h"
+#include "spoken.h"
+
+#include "support/heardevents.h"
+
+#include <QAccessible>
+#include <QComboBox>
+
+using namespace zq;
+using namespace zq::test;
+
+namespace {
+
+// The form's window active, as the user's is: only there does the focus move, and the reader
+// hear of it. With no window manager on the display, a request for the focus made while another
+// window's is still on its way may come to nothing: it is made again until the window has it.
+bool activate(QWidget *form)
+{
+    QWindow *window = form->window()->windowHandle();
+    for (int tries = 0; tries < 30; ++tries) {
+        form->window()->activateWindow();
+        if (QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window; }, 1000))
+            return form->window()->isActiveWindow();
+    }
+    return false;
+}
+
+} // namespace
+
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
+                 "run in a screen reader's session (support/screenreader-session.sh)");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+    }
+
+    // Every drop-down list of every form tells the reader of the item the user picks with the
+    // arrow keys: its value changes, and before Qt 6.5, which serves Orca no current item, the
+    // reader is moved to the new item, which it reads.
+    void listsTellTheItemPicked_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("Chinese") << 1;
+    }
+    void listsTellTheItemPicked()
+    {
+        QFETCH(int, language);
+        WholeApp app{quint8(language)};
+        QStringList wrong;
+        int picked = 0;
+        forEveryForm(app, [&](const QString &name, QWidget *form) {
+            QVERIFY(activate(form));
+            for (QWidget *w : focusable(form)) {
+                auto *box = qobject_cast<QComboBox *>(w);
+                if (!box || box->isEditable() || !box->isVisible() || !box->isEnabled() || box->count() < 2)
+                    continue;
+                box->setFocus(Qt::TabFocusReason);
+                const QString before = box->currentText();
+                HeardEvents heard;
+                QTest::keyClick(box, box->currentIndex() + 1 < box->count() ? Qt::Key_Down : Qt::Key_Up);
+                const QString now = box->currentText().simplified();
+                if (now == before.simplified())
+                    continue;   // the item beside it is no choice here
+                ++picked;
+                const QList<HeardEvent> told = heard.of(box);
+                const auto valueAt = std::find_if(told.begin(), told.end(), [&](const HeardEvent &e) {
+                    return e.type == QAccessible::ValueChanged && e.object == box && e.value.simplified() == now;
+                });
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+                const bool itemRead = std::any_of(valueAt, told.end(), [&](const HeardEvent &e) {
+                    return e.type == QAccessible::Focus && e.role == QAccessible::ListItem && e.name.simplified() == now;
+                });
+#else
+                const bool itemRead = true;
+#endif
+                if (valueAt == told.end() || !itemRead || heardList(box).value != now)
+                    wrong << where(name, box) + QStringLiteral(": \"%1\" picked, told %2, read as \"%3\"")
+                                                    .arg(now, HeardEvents::kinds(told), heardList(box).value);
+            }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, picked, QStringLiteral("lists not heard"))));
+        QVERIFY2(picked > 40, qPrintable(QString::number(picked)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestScreenReader test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_screenreader.moc"
