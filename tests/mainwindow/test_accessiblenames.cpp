@@ -153,6 +153,58 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, lists, QStringLiteral("lists misread"))));
     }
 
+    // A grid's row is read with the row's header, which Orca never reads with a row: the first
+    // cell carries it, and every row's, as the grid shows it.
+    void gridRowsAreReadWithTheirHeader_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("firstRow");   // the first row's first cell as read
+        for (int language : {0, 1}) {
+            const char *l = language ? "Chinese" : "English";
+            QTest::addRow("the channel list, %s", l) << language << "MDIForm1" << "0 435.32500";
+            QTest::addRow("the two-tone call list, %s", l) << language << "frm2Tone:1" << "0 321.7";
+            QTest::addRow("the five-tone list, %s", l) << language << "frm5Tone" << "0";
+            QTest::addRow("the memory map, %s", l) << language << "frmMemoryMap" << "0 00";
+            QTest::addRow("the phone book, %s", l) << language << "frmNote" << "0";
+        }
+    }
+    void gridRowsAreReadWithTheirHeader()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, form);
+        QFETCH(QString, firstRow);
+        test::WholeApp app{quint8(language)};
+        QStringList misread;
+        QString first;
+        QString changed;
+        QString changedHeader;
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
+            GridEdit *edit = test::gridEditOf(f);
+            QVERIFY(edit);
+            QTableWidget *grid = edit->grid();
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+            QVERIFY(table && grid->rowCount() > 2);
+            const QAbstractItemModel *model = grid->model();
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QString header = model->headerData(row, Qt::Vertical).toString().simplified();
+                const QString text = model->index(row, 0).data().toString();
+                const QString read = table->cellAt(row, 0)->text(QAccessible::Name);
+                if (read != (text.isEmpty() ? header : header + QLatin1Char(' ') + text))
+                    misread << QStringLiteral("row %1 \"%2\" read as \"%3\"").arg(header, text, read);
+            }
+            first = table->cellAt(0, 0)->text(QAccessible::Name);
+            // A cell the program fills later is read with its row's header too.
+            grid->model()->setData(model->index(1, 0), QStringLiteral("12"));
+            changed = table->cellAt(1, 0)->text(QAccessible::Name);
+            changedHeader = model->headerData(1, Qt::Vertical).toString().simplified();
+        }));
+        QVERIFY2(misread.isEmpty(), qPrintable(QStringLiteral("%1 rows misread: %2")
+                                                   .arg(misread.size()).arg(misread.mid(0, 3).join(QStringLiteral("; ")))));
+        QCOMPARE(first, firstRow);
+        QCOMPARE(changed, changedHeader + QStringLiteral(" 12"));
+    }
+
     // A grid and the tree follow their titles when the language is switched while they are shown.
     void titlesFollowTheLanguage()
     {

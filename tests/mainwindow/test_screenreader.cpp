@@ -4,10 +4,12 @@
 #include "everyform.h"
 #include "spoken.h"
 
+#include "forms/gridedit.h"
 #include "support/heardevents.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QTableWidget>
 
 using namespace zq;
 using namespace zq::test;
@@ -87,6 +89,54 @@ private slots:
         });
         QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, picked, QStringLiteral("lists not heard"))));
         QVERIFY2(picked > 40, qPrintable(QString::number(picked)));
+    }
+    // The focus entering a grid reaches the current cell, which the reader reads with its column
+    // header (Qt tells of the grid alone).
+    void gridsTellTheirCurrentCell_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("the channel list") << "MDIForm1";
+        QTest::newRow("the two-tone call list") << "frm2Tone:1";
+        QTest::newRow("the five-tone list") << "frm5Tone";
+        QTest::newRow("the memory map") << "frmMemoryMap";
+        QTest::newRow("the phone book") << "frmNote";
+    }
+    void gridsTellTheirCurrentCell()
+    {
+        QFETCH(QString, form);
+        WholeApp app{0};
+        QList<HeardEvent> told;
+        QString header;
+        QString expectedHeader;
+        QString expectedName;
+        QVERIFY(lookAt(app, form, [&](QWidget *f) {
+            QVERIFY(activate(f));
+            GridEdit *edit = gridEditOf(f);
+            QVERIFY(edit);
+            QTableWidget *grid = edit->grid();
+            grid->setCurrentCell(2, 1);
+            grid->clearFocus();
+            HeardEvents heard;
+            grid->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(std::any_of(heard.events.cbegin(), heard.events.cend(), [](const HeardEvent &e) {
+                return e.type == QAccessible::Focus && e.role == QAccessible::Cell;
+            }));
+            told = heard.of(grid);
+            QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(2, 1);
+            const auto headers = cell->tableCellInterface()->columnHeaderCells();
+            header = headers.isEmpty() ? QString() : headers.first()->text(QAccessible::Name).simplified();
+            expectedHeader = grid->model()->headerData(1, Qt::Horizontal).toString().simplified();
+            expectedName = grid->model()->index(2, 1).data().toString();
+        }));
+        const auto cell = std::find_if(told.begin(), told.end(), [](const HeardEvent &e) {
+            return e.type == QAccessible::Focus && e.role == QAccessible::Cell;
+        });
+        QVERIFY2(cell != told.end(), qPrintable(HeardEvents::kinds(told)));
+        QCOMPARE(cell->row, 2);
+        QCOMPARE(cell->column, 1);
+        QCOMPARE(cell->name, expectedName);
+        QVERIFY(!expectedHeader.isEmpty());
+        QCOMPARE(header, expectedHeader);
     }
 };
 
