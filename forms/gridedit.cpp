@@ -434,7 +434,6 @@ bool GridEdit::open()
         return false;
     QWidget *editor = c->editor;
     const QString text = cellText(at);
-    setEditorText(editor, text);
     const QRect cell = m_grid->visualRect(m_grid->model()->index(qtRow(at.row), qtColumn(at.col)));
     editor->setGeometry(c->place ? c->place(cell, editor) : defaultPlace(cell, editor));
     // Read as the cell's column header and its row's label.
@@ -443,12 +442,15 @@ bool GridEdit::open()
     m_editor = editor;
     m_cell = at;
     m_cellText = text;
-    m_openText = KeyFilter::textOf(editor);
     editor->show();
     editor->raise();
+    // The focus first, then the text: a screen reader that hears of the text and its selection
+    // before the focus takes them for the focus move and never reads the editor's name.
+    editor->setFocus(Qt::OtherFocusReason);
+    setEditorText(editor, text);
+    m_openText = KeyFilter::textOf(editor);
     if (QLineEdit *line = KeyFilter::lineOf(editor))
         line->selectAll();
-    editor->setFocus(Qt::OtherFocusReason);
     if (m_rules.opened)
         m_rules.opened(at.row, at.col, editor);
     return true;

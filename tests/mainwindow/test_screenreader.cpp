@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 
 using namespace zq;
@@ -90,6 +91,60 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, picked, QStringLiteral("lists not heard"))));
         QVERIFY2(picked > 40, qPrintable(QString::number(picked)));
     }
+    // An editor opened in a cell takes the focus before it shows the cell's text, selected: told of
+    // the selection first, Orca takes it for the focus move and never reads the editor's name.
+    void cellEditorsTellTheirFocusFirst_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("col");
+        for (int language : {0, 1}) {
+            const char *l = language ? "Chinese" : "English";
+            QTest::addRow("the channel list's frequency, %s", l) << language << "MDIForm1" << 1;
+            QTest::addRow("the two-tone call list, %s", l) << language << "frm2Tone:1" << 1;
+            QTest::addRow("the memory map's byte, %s", l) << language << "frmMemoryMap" << 1;
+            QTest::addRow("the phone book's number, %s", l) << language << "frmNote" << 1;
+        }
+    }
+    void cellEditorsTellTheirFocusFirst()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, form);
+        QFETCH(int, col);
+        WholeApp app{quint8(language)};
+        QList<HeardEvent> told;
+        QString name;
+        QString text;
+        QVERIFY(lookAt(app, form, [&](QWidget *f) {
+            QVERIFY(activate(f));
+            GridEdit *edit = gridEditOf(f);
+            QVERIFY(edit);
+            QAbstractItemModel *cells = edit->grid()->model();
+            if (const QModelIndex first = cells->index(qtRow(1), qtColumn(col)); first.data().toString().isEmpty())
+                cells->setData(first, QStringLiteral("12"));   // as the user typed it before
+            edit->grid()->setFocus();
+            edit->setCurrentCell({1, col});
+            HeardEvents heard;
+            QVERIFY(edit->open());
+            QVERIFY(edit->openEditor()->hasFocus());
+            told = heard.of(edit->openEditor());
+            name = spokenName(edit->openEditor());
+            text = qobject_cast<QLineEdit *>(edit->openEditor())->text();
+            edit->cancel();
+        }));
+        QVERIFY(!text.isEmpty());
+        const auto is = [](QAccessible::Event type) { return [type](const HeardEvent &e) { return e.type == type; }; };
+        const auto focus = std::find_if(told.begin(), told.end(), is(QAccessible::Focus));
+        QVERIFY2(focus != told.end(), qPrintable(HeardEvents::kinds(told)));
+        QCOMPARE(focus->name, name);
+        // Nothing is selected before the focus; the text and its selection follow it.
+        QVERIFY2(std::none_of(told.begin(), focus, is(QAccessible::TextSelectionChanged)), qPrintable(HeardEvents::kinds(told)));
+        QVERIFY2(std::any_of(focus, told.end(), [&](const HeardEvent &e) {
+            return (e.type == QAccessible::TextInserted || e.type == QAccessible::TextUpdated) && e.value == text;
+        }), qPrintable(HeardEvents::kinds(told)));
+        QVERIFY2(std::any_of(focus, told.end(), is(QAccessible::TextSelectionChanged)), qPrintable(HeardEvents::kinds(told)));
+    }
+
     // The focus entering a grid reaches the current cell, which the reader reads with its column
     // header (Qt tells of the grid alone).
     void gridsTellTheirCurrentCell_data()
