@@ -415,6 +415,7 @@ private:
 
 void fitEveryDialogWhenShown()
 {
+    selectAfterFocus();
     static QPointer<DialogFitter> fitter;
     if (!fitter) {
         fitter = new DialogFitter;

@@ -91,6 +91,7 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, picked, QStringLiteral("lists not heard"))));
         QVERIFY2(picked > 40, qPrintable(QString::number(picked)));
     }
+
     // An editor opened in a cell takes the focus before it shows the cell's text, selected: told of
     // the selection first, Orca takes it for the focus move and never reads the editor's name.
     void cellEditorsTellTheirFocusFirst_data()
@@ -192,6 +193,61 @@ private slots:
         QCOMPARE(cell->name, expectedName);
         QVERIFY(!expectedHeader.isEmpty());
         QCOMPARE(header, expectedHeader);
+    }
+
+    // A text box the focus reaches by Tab selects its text: the reader is told of the focus
+    // first, then of the selection; told of the selection first, Orca reads the box late or not
+    // at all. A key typed at once still replaces the whole text.
+    void textBoxesTellTheirFocusFirst_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("a frequency box") << "frmEdit" << "txtRXFreq";
+        QTest::newRow("an editable tone list") << "frmEdit" << "Combo1_3";
+        QTest::newRow("the message of a special call") << "frmSpecial" << "Text2";
+        QTest::newRow("a box in a group") << "frm5Tone" << "Text4";
+    }
+    void textBoxesTellTheirFocusFirst()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        WholeApp app{0};
+        QList<HeardEvent> told;
+        QString typed;
+        QVERIFY(lookAt(app, form, [&](QWidget *f) {
+            QVERIFY(activate(f));
+            QWidget *w = controlOf(f, control);
+            QVERIFY2(w, qPrintable(control));
+            auto *box = qobject_cast<QLineEdit *>(w);
+            if (auto *list = qobject_cast<QComboBox *>(w))
+                box = list->lineEdit();
+            QVERIFY(box);
+            if (box->text().isEmpty())
+                box->setText(QStringLiteral("1234"));
+            w->clearFocus();
+            {
+                HeardEvents heard;
+                w->setFocus(Qt::TabFocusReason);
+                QTRY_VERIFY(box->hasSelectedText());
+                told = heard.of(w);
+            }
+            QCOMPARE(box->selectedText(), box->text());
+            w->clearFocus();
+            w->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(w, Qt::Key_2);
+            typed = box->text();
+        }));
+        const auto focus = std::find_if(told.begin(), told.end(), [](const HeardEvent &e) { return e.type == QAccessible::Focus; });
+        const auto selected = std::find_if(told.begin(), told.end(), [](const HeardEvent &e) {
+            return e.type == QAccessible::TextSelectionChanged;
+        });
+        QVERIFY2(focus != told.end() && selected != told.end(), qPrintable(HeardEvents::kinds(told)));
+        QVERIFY2(focus < selected, qPrintable(HeardEvents::kinds(told)));
+        // Qt tells of the focus once: a second word on it would make Orca drop the first and read
+        // the selection before it.
+        QVERIFY2(std::count_if(told.begin(), told.end(), [](const HeardEvent &e) { return e.type == QAccessible::Focus; }) == 1,
+                 qPrintable(HeardEvents::kinds(told)));
+        QCOMPARE(typed, QStringLiteral("2"));
     }
 };
 
