@@ -154,6 +154,7 @@ void frmEdit::buildControls()
         box->setFixedSize(twips(ControlWidthTwips), twips(TextHeightTwips));
         filterKeys(box);
         onFocusIn(box, [this, box] { gotFocus(box); });
+        selectAllOnFocus(box);
         onFocusOut(box, [this, box] { leaveControl(box); });
         grid->addWidget(box, i, 1);
         *boxes[i] = box;
@@ -417,7 +418,6 @@ void frmEdit::enableChannelControls()
 void frmEdit::gotFocus(QWidget *w)
 {
     if (auto *box = qobject_cast<QLineEdit *>(w)) {
-        box->selectAll();
         if (box == txtTxFreq)
             m_txOnEntry = box->text();
         else

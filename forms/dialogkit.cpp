@@ -3,6 +3,7 @@
 #include "keyfilter.h"
 #include "plugins.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,23 +115,90 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> limi
 
 namespace {
 
+// A line edit selects its text when it gets the focus for one of these reasons only.
+bool selectsOnFocus(const QEvent *event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent *>(event)->reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
+// Gives `control` the focus event for a reason that selects nothing, in place of `event`.
+bool focusWithoutSelecting(QObject *control)
+{
+    QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(control, &other);
+    return true;
+}
+
 class CaretKeeper : public QObject {
 public:
-    explicit CaretKeeper(QLineEdit *box) : QObject(box) { box->installEventFilter(this); }
+    static constexpr const char *Name = "zqCaretKeeper";
+    explicit CaretKeeper(QLineEdit *box) : QObject(box)
+    {
+        setObjectName(QLatin1String(Name));
+        box->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason)
-            return false;
-        // A line edit selects its text only for these reasons; it gets the focus for another one.
-        QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(watched, &other);
-        return true;
+        return selectsOnFocus(event) && focusWithoutSelecting(watched);
     }
+};
+
+// Qt tells a screen reader of the focus only once the focus event has been handled, and a line
+// edit selects its text while handling it: Orca, hearing of the selection first, takes it for the
+// focus move and reads the box late, twice or not at all. So while a reader listens, the box takes
+// the focus as for a click, and selects its text once Qt has told of the focus: at the next turn
+// of the event loop, or before any key or input the box gets first, so that typing replaces the
+// text as it would.
+class SelectionAfterFocus : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_box && (watched == m_box || watched == m_target)) {
+            switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
+                select();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::FocusOut:
+                m_box = nullptr;   // the click places the caret, as it would after the selection
+                break;
+            default:
+                break;
+            }
+        }
+        if (!selectsOnFocus(event) || !QAccessible::isActive())
+            return false;
+        QLineEdit *box = qobject_cast<QLineEdit *>(watched);
+        if (auto *list = qobject_cast<QComboBox *>(watched))
+            box = list->lineEdit();   // an editable list hands the focus event to its line edit
+        if (!box || box->findChild<QObject *>(QLatin1String(CaretKeeper::Name), Qt::FindDirectChildrenOnly)
+            || !box->inputMask().isEmpty() || box->hasSelectedText() || box->text().isEmpty())
+            return false;
+        m_box = box;
+        m_target = watched;
+        QMetaObject::invokeMethod(this, &SelectionAfterFocus::select, Qt::QueuedConnection);
+        return focusWithoutSelecting(watched);
+    }
+
+private:
+    void select()
+    {
+        if (QLineEdit *box = m_box) {
+            m_box = nullptr;
+            if (box->hasFocus())
+                box->selectAll();
+        }
+    }
+
+    QPointer<QLineEdit> m_box;   // the box whose selection is still to come
+    QPointer<QObject> m_target;  // the control that took the focus: the box, or its list
 };
 
 } // namespace
@@ -138,6 +206,16 @@ protected:
 void keepCaretOnFocus(QLineEdit *box)
 {
     new CaretKeeper(box);
+}
+
+void selectAfterFocus()
+{
+    static QPointer<SelectionAfterFocus> filter;
+    if (!filter) {
+        filter = new SelectionAfterFocus;
+        filter->setParent(qApp);
+        qApp->installEventFilter(filter);
+    }
 }
 
 KeyRule typedTextRule(QLineEdit *box, CharAdmit admit, int maxLength)

@@ -69,6 +69,11 @@ void filterPastedText(QLineEdit *box, CharAdmit admit, std::function<int()> maxL
 // The box does not select its text when Tab, Enter or a shortcut gives it the focus, as a line
 // edit would: the caret stays where it was.
 void keepCaretOnFocus(QLineEdit *box);
+// While a screen reader listens, a text box (a line edit, an editable list) that Tab, Enter or a
+// shortcut gives the focus selects its text only once the reader has been told of the focus (told
+// of the selection first, Orca reads the box late, twice or not at all), and before any key it
+// gets. Run once for the application (fitEveryDialogWhenShown runs it).
+void selectAfterFocus();
 
 // --- Controls ------------------------------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -366,10 +367,77 @@ protected:
     }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Qt's bridge serves no selection before 6.5, so Orca finds no current item in a drop-down list:
+// it reads the list by its label and role alone, and hears nothing when the item changes. The
+// label's name carries the current item instead, and a change the user makes moves the reader to
+// the new item, as a list whose selection a toolkit serves does. An editable list is read by its
+// text, which Qt serves.
+class ListValueSpeaker : public QObject {
+public:
+    static constexpr const char *Name = "zqListValueSpeaker";
+    static void attach(QComboBox *box, QLabel *label)
+    {
+        auto *speaker = static_cast<ListValueSpeaker *>(box->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly));
+        if (!speaker)
+            speaker = new ListValueSpeaker(box);
+        if (speaker->m_label && speaker->m_label != label)
+            speaker->m_label->setAccessibleName(QString());
+        speaker->m_label = label;
+        speaker->refresh();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // An item chosen by the program with the list's signals blocked shows at the next paint;
+        // and before Qt tells the reader of the focus, the label may have been given another text.
+        if (event->type() == QEvent::Paint || event->type() == QEvent::FocusIn)
+            refresh();
+        return false;
+    }
+
+private:
+    explicit ListValueSpeaker(QComboBox *box) : QObject(box), m_box(box)
+    {
+        setObjectName(QLatin1String(Name));
+        box->installEventFilter(this);
+        connect(box, &QComboBox::currentTextChanged, this, &ListValueSpeaker::refresh);
+        connect(box, &QComboBox::activated, this, &ListValueSpeaker::announce);
+    }
+
+    void refresh()
+    {
+        if (!m_label)
+            return;
+        const QString value = m_box->isEditable() ? QString() : m_box->currentText();
+        const QString name = value.isEmpty() ? QString() : shownText(m_label->text()).simplified() + QLatin1Char(' ') + value;
+        if (m_label->accessibleName() != name)
+            m_label->setAccessibleName(name);
+    }
+
+    void announce(int index)
+    {
+        if (!QAccessible::isActive() || m_box->isEditable() || !m_box->hasFocus() || m_box->view()->isVisible())
+            return;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(m_box->view());
+        QAccessibleTableInterface *items = list ? list->tableInterface() : nullptr;
+        if (QAccessibleInterface *item = items ? items->cellAt(index, m_box->modelColumn()) : nullptr) {
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QComboBox *m_box;
+    QPointer<QLabel> m_label;
+};
+#endif
+
 } // namespace
 
 void fitEveryDialogWhenShown()
 {
+    selectAfterFocus();
     static QPointer<DialogFitter> fitter;
     if (!fitter) {
         fitter = new DialogFitter;
@@ -383,6 +451,10 @@ void nameByLabel(QLabel *label, QWidget *control)
     if (!label->buddy() && label->text().contains(QLatin1Char('&')))
         label->setText(label->text().replace(QLatin1Char('&'), QStringLiteral("&&")));
     label->setBuddy(control);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (auto *box = qobject_cast<QComboBox *>(control))
+        ListValueSpeaker::attach(box, label);
+#endif
 }
 
 void nameControl(QWidget *control, const QString &name)

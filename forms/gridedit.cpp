@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -60,6 +61,72 @@ QString headerText(const QTableWidget *grid, int section, Qt::Orientation orient
 {
     return grid->model()->headerData(section, orientation).toString().replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
 }
+
+// What a screen reader needs of a grid beyond what Qt serves. Orca reads a row's cells in turn and
+// never its header, so the row's first cell is read with it ("2 437.65500"); what the cell shows
+// does not change. And Qt tells of the focus a grid gets, not of its current cell, so the cell
+// follows, unless the focus came with a move to another cell (Qt tells of that one itself).
+class GridReader : public QObject {
+public:
+    explicit GridReader(QTableWidget *grid) : QObject(grid), m_grid(grid)
+    {
+        const QAbstractItemModel *model = grid->model();
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                    if (from.column() == 0 && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+                        nameRows(from.row(), to.row());
+                });
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+            if (o == Qt::Vertical)
+                nameRows(first, last);
+        });
+        connect(grid, &QTableWidget::currentCellChanged, this, [this] { ++m_moves; });
+        grid->installEventFilter(this);
+        nameRows(0, grid->rowCount() - 1);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Qt tells of the grid's focus after this event has been handled.
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, [this, moves = m_moves] {
+                if (moves == m_moves)
+                    announceCurrentCell();
+            }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void nameRows(int first, int last)
+    {
+        for (int row = first; row <= last; ++row) {
+            QTableWidgetItem *cell = m_grid->item(row, 0);
+            if (!cell)
+                continue;
+            const QString header = headerText(m_grid, row, Qt::Vertical);
+            const QString text = cell->text();
+            const QString name = header.isEmpty() || text.isEmpty() ? header : header + QLatin1Char(' ') + text;
+            if (cell->data(Qt::AccessibleTextRole).toString() != name)
+                cell->setData(Qt::AccessibleTextRole, name);
+        }
+    }
+
+    void announceCurrentCell()
+    {
+        if (!m_grid->hasFocus() || m_grid->currentRow() < 0 || m_grid->currentColumn() < 0)
+            return;
+        QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(m_grid);
+        QAccessibleTableInterface *cells = grid ? grid->tableInterface() : nullptr;
+        if (QAccessibleInterface *cell = cells ? cells->cellAt(m_grid->currentRow(), m_grid->currentColumn()) : nullptr) {
+            QAccessibleEvent focus(cell, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+    }
+
+    QTableWidget *m_grid;
+    int m_moves = 0;
+};
 
 // Focus that moves into the editor's own list, a context menu or another window leaves the edit
 // open: only a move to another control ends it (not a focus cleared as the widgets go).
@@ -291,6 +358,7 @@ GridEdit::GridEdit(QTableWidget *grid, Rules rules, QObject *parent) : QObject(p
     m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
     m_viewport->installEventFilter(this);
+    new GridReader(m_grid);
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridEdit::scrolled);
     connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &GridEdit::scrolled);
 }
@@ -373,7 +441,6 @@ bool GridEdit::open()
         return false;
     QWidget *editor = c->editor;
     const QString text = cellText(at);
-    setEditorText(editor, text);
     const QRect cell = m_grid->visualRect(m_grid->model()->index(qtRow(at.row), qtColumn(at.col)));
     editor->setGeometry(c->place ? c->place(cell, editor) : defaultPlace(cell, editor));
     // Read as the cell's column header and its row's label.
@@ -382,12 +449,15 @@ bool GridEdit::open()
     m_editor = editor;
     m_cell = at;
     m_cellText = text;
-    m_openText = KeyFilter::textOf(editor);
     editor->show();
     editor->raise();
+    // The focus first, then the text: a screen reader that hears of the text and its selection
+    // before the focus takes them for the focus move and never reads the editor's name.
+    editor->setFocus(Qt::OtherFocusReason);
+    setEditorText(editor, text);
+    m_openText = KeyFilter::textOf(editor);
     if (QLineEdit *line = KeyFilter::lineOf(editor))
         line->selectAll();
-    editor->setFocus(Qt::OtherFocusReason);
     if (m_rules.opened)
         m_rules.opened(at.row, at.col, editor);
     return true;

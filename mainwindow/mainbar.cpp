@@ -232,6 +232,12 @@ QMenu *MainBar::menu(const QString &band) const
     return m_menus.value(band);
 }
 
+QString MainBar::menuCaption(const QString &band) const
+{
+    const QMenu *m = menu(band);
+    return m ? plainCaption(m->title()) : QString();
+}
+
 void MainBar::hostForm(const QString &band, const QString &toolKey, QWidget *form)
 {
     QDockWidget *d = dock(band);

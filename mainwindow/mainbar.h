@@ -35,6 +35,8 @@ public:
     QToolBar *toolBar(const QString &band) const;
     QDockWidget *dock(const QString &band) const;
     QMenu *menu(const QString &band) const;
+    // The caption of the menu `band` as words, without its access key ("窗口(&W)" -> "窗口").
+    QString menuCaption(const QString &band) const;
     // Puts `form` into the docked pane `band` (its tool `toolKey` names the form it hosts).
     void hostForm(const QString &band, const QString &toolKey, QWidget *form);
 

@@ -474,6 +474,9 @@ void MDIForm1::RefreshAll()
         showMessage(this, loaded.warning, ProductName, MsgIcon::Exclamation);
     }
     m_bar->load(loaded.layout);
+    // A screen reader passes through the child-window area on its way to the channel list: it is
+    // read as the menu that arranges its windows.
+    m_mdi->setAccessibleName(m_bar->menuCaption(QStringLiteral("miWindow")));
     m_bar->setBandVisible(QStringLiteral("StatusBar"), false);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miEnglish"), Language == 0);
     m_bar->setToolChecked(QStringLiteral("miLanguage"), QStringLiteral("miChinese"), Language != 0);

@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2   # the desktop fonts the forms are measured with in the tests
   qt6-translations-l10n      # Qt's own Chinese texts: standard buttons, file dialogs
   xauth xvfb                 # lets the application start on a machine without a display
+  dbus-daemon dbus-bin at-spi2-core   # the D-Bus session and accessibility bus of the screen-reader tests
   desktop-file-utils         # checks the installed desktop entry (the test "install")
   "$@"
 )

@@ -9,8 +9,10 @@
 #include "link/frmclone.h"
 #include "link/transfer.h"
 #include "forms/plugins.h"
+#include "support/heardevents.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTest>
@@ -197,6 +199,38 @@ private slots:
         QCOMPARE(barName, label);
         QVERIFY(busy);
         QVERIFY(!plugins().linkBusy());
+    }
+
+    // A screen reader follows the transfer by the bar's value: Qt tells it of every step, up to the
+    // end. Run in a screen reader's session (test_frmclone_screenreader): offscreen, Qt tells none.
+    void progressIsTold_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("read") << 0;
+        QTest::newRow("write") << 1;
+    }
+    void progressIsTold()
+    {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("Qt tells a screen reader's events in its session only: test_frmclone_screenreader runs this");
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 30000);
+        QFETCH(int, mode);
+        Session s(mode);
+        RadioData = otherImage();
+        SaveSnapshot();
+        int maximum = 0;
+        s.atProgress(10, [&](frmclone *d) { maximum = d->findChild<QProgressBar *>(QStringLiteral("prgPercent"))->maximum(); });
+        HeardEvents heard;
+        QVERIFY(s.run());
+        QList<int> told;
+        for (const HeardEvent &e : heard.events)
+            if (e.type == QAccessible::ValueChanged && e.role == QAccessible::ProgressBar)
+                told << e.value.toInt();
+        QVERIFY(maximum > 1000);
+        QList<int> steps;
+        for (int v = 1; v <= maximum; ++v)
+            steps << v;
+        QCOMPARE(told, steps);
     }
 
     void wholeWriteSendsRows16Up()

@@ -13,6 +13,7 @@
 #include "link/frmemb.h"
 #include "mainwindow/frmcomport.h"
 #include "mainwindow/mdiform1.h"
+#include "forms/gridedit.h"
 #include "forms/plugins.h"
 #include "settings/install.h"
 #include "signalling/install.h"
@@ -136,6 +137,26 @@ inline void forEveryForm(WholeApp &app, const FormLook &look)
         QVERIFY(QTest::qWaitForWindowExposed(&emb));
         look(QStringLiteral("frmEmb"), &emb);
     }
+}
+
+// Runs `look` on the one form known as `name` (as forEveryForm names it) while it is shown; false
+// when no such form came up.
+inline bool lookAt(WholeApp &app, const QString &name, const std::function<void(QWidget *form)> &look)
+{
+    bool looked = false;
+    forEveryForm(app, [&](const QString &n, QWidget *form) {
+        if (n == name) {
+            looked = true;
+            look(form);
+        }
+    });
+    return looked;
+}
+
+// The grid editor of `form`'s grid (its first), or nullptr.
+inline GridEdit *gridEditOf(QWidget *form)
+{
+    return form->findChildren<GridEdit *>().value(0);
 }
 
 struct TestScreen {

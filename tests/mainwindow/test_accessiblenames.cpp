@@ -2,6 +2,7 @@
 // both languages: read through Qt's accessibility interface as the Linux bridge reads it (a combo
 // box by its first labelled-by relation, every other control by its name).
 #include "everyform.h"
+#include "spoken.h"
 
 #include "core/strings.h"
 #include "core/textids.h"
@@ -16,6 +17,8 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTableWidget>
@@ -23,17 +26,9 @@
 #include <QTextEdit>
 
 using namespace zq;
+using namespace zq::test;
 
 namespace {
-
-// A button's or a tab's text as a sighted user sees it: "&" marks an access key, "&&" shows one.
-QString shownText(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.simplified();
-}
 
 // A label's text as a sighted user sees it: a label naming no control shows an "&" as it is.
 QString shownOn(const QLabel *label)
@@ -47,40 +42,6 @@ bool hasLabel(const QWidget *w)
         if (label->buddy() == w)
             return true;
     return false;
-}
-
-// What a screen reader says a control is: a combo box's first labelled-by label, any other
-// control's name. `by` is the object the name comes from.
-QString spokenName(QWidget *w, QObject **by = nullptr)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    if (!a)
-        return {};
-    if (qobject_cast<QComboBox *>(w)) {
-        const auto labels = a->relations(QAccessible::Label);
-        if (labels.isEmpty())
-            return {};
-        if (by)
-            *by = labels.first().first->object();
-        return labels.first().first->text(QAccessible::Name).simplified();
-    }
-    if (by)
-        *by = w;
-    return a->text(QAccessible::Name).simplified();
-}
-
-// The controls of `form` the focus reaches by Tab and shows (a tab widget's tab bar for the tab
-// widget), their own parts left out (a combo box's line edit, a scroll area's viewport).
-QList<QWidget *> focusable(QWidget *form)
-{
-    QList<QWidget *> controls;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(form) || w->window() != form->window()
-            || w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QComboBox *>(w->parentWidget()))
-            continue;
-        controls << (w->focusProxy() ? w->focusProxy() : w);
-    }
-    return controls;
 }
 
 // Every text `form` shows a sighted user: its labels, titles, buttons, tabs, grid headers, lists'
@@ -112,11 +73,6 @@ QSet<QString> textsShown(QWidget *form)
     return texts;
 }
 
-QString where(const QString &form, const QWidget *w)
-{
-    return form + QLatin1Char(' ') + w->objectName();
-}
-
 // What is wrong with how a screen reader reads the shown controls of `form`, one line each: a
 // control without a name, one read by its group's title rather than by a label of its own, one
 // whose name no sighted user sees, two beside each other of the same name.
@@ -141,13 +97,6 @@ QStringList misnamed(const QString &name, QWidget *form)
         named.insert({w->parentWidget(), spoken}, w);
     }
     return wrong;
-}
-
-// The control a form shows by its object name.
-QWidget *controlOf(QWidget *form, const QString &name)
-{
-    const QList<QWidget *> found = form->findChildren<QWidget *>(name);
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 } // namespace
@@ -178,10 +127,82 @@ private slots:
             wrong << misnamed(name, form);
             controls += int(focusable(form).size());
         });
-        for (const QString &w : wrong)
-            qInfo("%s", qPrintable(w));
-        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 of %2 controls misnamed, the first: %3")
-                                                 .arg(wrong.size()).arg(controls).arg(wrong.value(0))));
+        QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, controls, QStringLiteral("controls misnamed"))));
+    }
+
+    // Every drop-down list the focus reaches is read with the item it shows (the list's value, or
+    // before Qt 6.5, which serves Orca no current item, the label's name after the label's words).
+    void listsAreReadWithTheirItem_data() { everyControlIsNamedAsShown_data(); }
+    void listsAreReadWithTheirItem()
+    {
+        QFETCH(int, language);
+        test::WholeApp app{quint8(language)};
+        QStringList wrong;
+        int lists = 0;
+        test::forEveryForm(app, [&](const QString &name, QWidget *form) {
+            for (QWidget *w : focusable(form))
+                if (auto *box = qobject_cast<QComboBox *>(w)) {
+                    const QString shown = box->isEditable() ? box->lineEdit()->text() : box->currentText().simplified();
+                    if (shown.isEmpty())   // nothing to read
+                        continue;
+                    ++lists;
+                    if (const ListSpeech heard = heardList(box); heard.value != shown)
+                        wrong << where(name, box) + QStringLiteral(": read as \"%1\", showing \"%2\"").arg(heard.value, shown);
+                }
+        });
+        QVERIFY2(wrong.isEmpty(), qPrintable(firstOf(wrong, lists, QStringLiteral("lists misread"))));
+    }
+
+    // A grid's row is read with the row's header, which Orca never reads with a row: the first
+    // cell carries it, and every row's, as the grid shows it.
+    void gridRowsAreReadWithTheirHeader_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("firstRow");   // the first row's first cell as read
+        for (int language : {0, 1}) {
+            const char *l = language ? "Chinese" : "English";
+            QTest::addRow("the channel list, %s", l) << language << "MDIForm1" << "0 435.32500";
+            QTest::addRow("the two-tone call list, %s", l) << language << "frm2Tone:1" << "0 321.7";
+            QTest::addRow("the five-tone list, %s", l) << language << "frm5Tone" << "0";
+            QTest::addRow("the memory map, %s", l) << language << "frmMemoryMap" << "0 00";
+            QTest::addRow("the phone book, %s", l) << language << "frmNote" << "0";
+        }
+    }
+    void gridRowsAreReadWithTheirHeader()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, form);
+        QFETCH(QString, firstRow);
+        test::WholeApp app{quint8(language)};
+        QStringList misread;
+        QString first;
+        QString changed;
+        QString changedHeader;
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
+            GridEdit *edit = test::gridEditOf(f);
+            QVERIFY(edit);
+            QTableWidget *grid = edit->grid();
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+            QVERIFY(table && grid->rowCount() > 2);
+            const QAbstractItemModel *model = grid->model();
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QString header = model->headerData(row, Qt::Vertical).toString().simplified();
+                const QString text = model->index(row, 0).data().toString();
+                const QString read = table->cellAt(row, 0)->text(QAccessible::Name);
+                if (read != (text.isEmpty() ? header : header + QLatin1Char(' ') + text))
+                    misread << QStringLiteral("row %1 \"%2\" read as \"%3\"").arg(header, text, read);
+            }
+            first = table->cellAt(0, 0)->text(QAccessible::Name);
+            // A cell the program fills later is read with its row's header too.
+            grid->model()->setData(model->index(1, 0), QStringLiteral("12"));
+            changed = table->cellAt(1, 0)->text(QAccessible::Name);
+            changedHeader = model->headerData(1, Qt::Vertical).toString().simplified();
+        }));
+        QVERIFY2(misread.isEmpty(), qPrintable(QStringLiteral("%1 rows misread: %2")
+                                                   .arg(misread.size()).arg(misread.mid(0, 3).join(QStringLiteral("; ")))));
+        QCOMPARE(first, firstRow);
+        QCOMPARE(changed, changedHeader + QStringLiteral(" 12"));
     }
 
     // A grid and the tree follow their titles when the language is switched while they are shown.
@@ -195,12 +216,18 @@ private slots:
         QDockWidget *dock = w->findChildren<QDockWidget *>().value(0);
         QMdiSubWindow *child = w->findChildren<QMdiSubWindow *>().value(0);
         QVERIFY(dock && dock->isAncestorOf(tree) && child && child->isAncestorOf(grid));
+        // The child-window area, which the focus passes on its way to the channel list, is read as
+        // the menu that arranges its windows.
+        auto *area = w->findChild<QMdiArea *>();
+        QVERIFY(area && area->isAncestorOf(child));
+        QCOMPARE(spokenName(area), QStringLiteral("Window"));
         const QString english = spokenName(tree);
         w->MainBar_ToolClick(QStringLiteral("miChinese"));
         QCoreApplication::processEvents();
         QVERIFY(spokenName(tree) != english);
         QCOMPARE(spokenName(tree), dock->windowTitle());
         QCOMPARE(spokenName(grid), child->windowTitle());
+        QCOMPARE(spokenName(area), QStringLiteral("窗口"));
     }
 
     // Which text names a control: the label standing by it, or for a control no label names where
@@ -252,11 +279,7 @@ private slots:
         test::WholeApp app{quint8(language)};
         QString seen;
         QString expected;
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != form)
-                return;
-            looked = true;
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
             if (!shownBy.isEmpty()) {
                 const QString by = shownBy.section(QLatin1Char('='), 0, 0);
                 const int choice = shownBy.section(QLatin1Char('='), 1).toInt();
@@ -284,8 +307,7 @@ private slots:
             } else {
                 expected = textIn(text::Id(text), quint8(language));
             }
-        });
-        QVERIFY(looked);
+        }));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(seen, expected);
     }
@@ -319,14 +341,9 @@ private slots:
         QString seen;
         QString expected;
         QString kind;
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != form)
-                return;
-            looked = true;
-            const QList<GridEdit *> edits = f->findChildren<GridEdit *>();
-            QVERIFY(!edits.isEmpty());
-            GridEdit *edit = edits.first();
+        QVERIFY(test::lookAt(app, form, [&](QWidget *f) {
+            GridEdit *edit = test::gridEditOf(f);
+            QVERIFY(edit);
             edit->setCurrentCell({1, col});
             QVERIFY(edit->open());
             QWidget *open = edit->openEditor();
@@ -336,8 +353,7 @@ private slots:
             expected = (model->headerData(qtColumn(col), Qt::Horizontal).toString() + QLatin1Char(' ')
                         + model->headerData(qtRow(1), Qt::Vertical).toString()).simplified();
             edit->cancel();
-        });
-        QVERIFY(looked);
+        }));
         QCOMPARE(kind, editor);
         QVERIFY(expected.size() > 2);
         QCOMPARE(seen, expected);
@@ -348,11 +364,7 @@ private slots:
     void anAmpersandStaysShown()
     {
         test::WholeApp app{0};
-        bool looked = false;
-        test::forEveryForm(app, [&](const QString &name, QWidget *f) {
-            if (name != QLatin1String("frmDTMF"))
-                return;
-            looked = true;
+        QVERIFY(test::lookAt(app, QStringLiteral("frmDTMF"), [&](QWidget *f) {
             auto *label = qobject_cast<QLabel *>(controlOf(f, QStringLiteral("Label1_14")));
             QVERIFY(label && label->buddy());
             QCOMPARE(QKeySequence::mnemonic(label->text()), QKeySequence());
@@ -370,8 +382,7 @@ private slots:
                 return image;
             };
             QCOMPARE(drawn(label), drawn(&plain));
-        });
-        QVERIFY(looked);
+        }));
     }
 
     void helpPageIsNamed_data()
